@@ -1,0 +1,1 @@
+// Keeps a routines library valid for a program whose code is all in main.

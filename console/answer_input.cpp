@@ -1,0 +1,222 @@
+#include "console/answer_input.hpp"
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace console {
+namespace {
+
+// The blanks of scanf in the C locale.
+bool is_blank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+int lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+int skip_blanks() {
+  int c;
+  do {
+    c = std::getchar();
+  } while (is_blank(c));
+  return c;
+}
+
+// Drops the rest of the current word; the blank after it stays unread.
+void drop_word(int c) {
+  while (c != EOF && !is_blank(c)) c = std::getchar();
+  if (c != EOF) std::ungetc(c, stdin);
+}
+
+// The text of a real, collected byte by byte as scanf does: one byte of look-ahead.
+struct RealText {
+  std::array<char, 512> text{};
+  std::size_t length = 0;
+  bool overflow = false;
+  int c = EOF;  // the byte under examination
+
+  void take() {
+    if (length + 1 < text.size()) {
+      text[length++] = static_cast<char>(c);
+    } else {
+      overflow = true;
+    }
+    c = std::getchar();
+  }
+  int take_digits() {
+    int count = 0;
+    while (is_digit(c)) {
+      take();
+      ++count;
+    }
+    return count;
+  }
+  // Takes the letters of `word` while they match; true when all matched.
+  bool take_word(const char* word) {
+    for (; *word != '\0'; ++word) {
+      if (lower(c) != *word) return false;
+      take();
+    }
+    return true;
+  }
+  bool take_number() {
+    if (c == '+' || c == '-') take();
+    if (lower(c) == 'i') {
+      if (!take_word("inf")) return false;
+      if (lower(c) != 'i') return true;
+      return take_word("inity");
+    }
+    if (lower(c) == 'n') return take_word("nan");
+    int digits = take_digits();
+    if (c == '.') {
+      take();
+      digits += take_digits();
+    }
+    if (digits == 0) return false;
+    if (lower(c) == 'e') {
+      take();
+      if (c == '+' || c == '-') take();
+      if (take_digits() == 0) return false;
+    }
+    return true;
+  }
+};
+
+bool ask(const Messages& messages, const char* prompt, va_list args, auto scan) {
+  for (;;) {
+    va_list copy;
+    va_copy(copy, args);
+    std::vprintf(prompt, copy);
+    va_end(copy);
+    std::fflush(stdout);
+    switch (scan()) {
+      case Scan::ok: return true;
+      case Scan::end: return false;
+      case Scan::bad: std::fputs(messages.bad_number, stdout); break;
+      case Scan::too_long: std::fputs(messages.too_long, stdout); break;
+    }
+  }
+}
+
+}  // namespace
+
+Scan scan_int(int& value, int lo, int hi) {
+  int c = skip_blanks();
+  if (c == EOF) return Scan::end;
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = std::getchar();
+  }
+  if (!is_digit(c)) {
+    drop_word(c);
+    return Scan::bad;
+  }
+  // Saturates far above the 32-bit range, so no length of digits can wrap it.
+  long long magnitude = 0;
+  while (is_digit(c)) {
+    if (magnitude < 10'000'000'000LL) magnitude = magnitude * 10 + (c - '0');
+    c = std::getchar();
+  }
+  long long number = negative ? -magnitude : magnitude;
+  if (number < lo || number > hi) {
+    drop_word(c);
+    return Scan::bad;
+  }
+  if (c != EOF) std::ungetc(c, stdin);
+  value = static_cast<int>(number);
+  return Scan::ok;
+}
+
+Scan scan_real(float& value) {
+  RealText real;
+  real.c = skip_blanks();
+  if (real.c == EOF) return Scan::end;
+  bool complete = real.take_number();
+  if (!complete || real.overflow) {
+    drop_word(real.c);
+    return complete ? Scan::too_long : Scan::bad;
+  }
+  if (real.c != EOF) std::ungetc(real.c, stdin);
+  real.text[real.length] = '\0';
+  value = std::strtof(real.text.data(), nullptr);
+  return Scan::ok;
+}
+
+Scan scan_word(std::span<char> buffer) {
+  int c = skip_blanks();
+  if (c == EOF) return Scan::end;
+  std::size_t length = 0;
+  bool overflow = false;
+  while (c != EOF && !is_blank(c)) {
+    if (length + 1 < buffer.size()) {
+      buffer[length++] = static_cast<char>(c);
+    } else {
+      overflow = true;
+    }
+    c = std::getchar();
+  }
+  if (c != EOF) std::ungetc(c, stdin);
+  if (!buffer.empty()) buffer[overflow ? 0 : length] = '\0';
+  return overflow ? Scan::too_long : Scan::ok;
+}
+
+Scan scan_line(std::span<char> buffer) {
+  int c = std::getchar();
+  if (c == EOF) {
+    if (!buffer.empty()) buffer[0] = '\0';
+    return Scan::end;
+  }
+  std::size_t length = 0;
+  bool overflow = false;
+  while (c != EOF && c != '\n') {
+    if (length + 1 < buffer.size()) {
+      buffer[length++] = static_cast<char>(c);
+    } else {
+      overflow = true;
+    }
+    c = std::getchar();
+  }
+  if (!buffer.empty()) buffer[overflow ? 0 : length] = '\0';
+  // An over-long line goes with its line break, so that asking again reads
+  // the next line rather than the empty rest of this one.
+  if (c == '\n' && !overflow) std::ungetc(c, stdin);
+  return overflow ? Scan::too_long : Scan::ok;
+}
+
+bool ask_int(int& value, int lo, int hi, const Messages& messages, const char* prompt, ...) {
+  va_list args;
+  va_start(args, prompt);
+  bool got = ask(messages, prompt, args, [&] { return scan_int(value, lo, hi); });
+  va_end(args);
+  return got;
+}
+
+bool ask_real(float& value, const Messages& messages, const char* prompt, ...) {
+  va_list args;
+  va_start(args, prompt);
+  bool got = ask(messages, prompt, args, [&] { return scan_real(value); });
+  va_end(args);
+  return got;
+}
+
+bool ask_word(std::span<char> buffer, const Messages& messages, const char* prompt, ...) {
+  va_list args;
+  va_start(args, prompt);
+  bool got = ask(messages, prompt, args, [&] { return scan_word(buffer); });
+  va_end(args);
+  return got;
+}
+
+bool ask_line(std::span<char> buffer, const Messages& messages, const char* prompt, ...) {
+  va_list args;
+  va_start(args, prompt);
+  bool got = ask(messages, prompt, args, [&] { return scan_line(buffer); });
+  va_end(args);
+  return got;
+}
+
+}  // namespace console

@@ -1,0 +1,56 @@
+#pragma once
+
+// Answers read from standard input as one stream, with the rules of scanf's
+// "%d", "%f", "%s" and "%[^\n]": the first three skip blanks and line breaks in
+// front of their item, so several answers may stand on one line; a line read
+// keeps leading blanks and leaves the line break unread.
+//
+// Unlike scanf, a read never overruns its buffer and never wraps a number: a
+// word that is not a number, or lies outside the asked range, is dropped and
+// reported as Scan::bad; a word or line longer than its buffer is dropped and
+// reported as Scan::too_long.
+
+#include <climits>
+#include <span>
+
+namespace console {
+
+enum class Scan { ok, bad, too_long, end };
+
+// The two complaints of a re-asked question, in the program's own encoding.
+struct Messages {
+  const char* bad_number;
+  const char* too_long;
+};
+inline constexpr Messages kUtf8Messages{"Hib\xC3\xA1s adat!\n", "T\xC3\xBAl hossz\xC3\xBA adat!\n"};
+inline constexpr Messages kCp1250Messages{"Hib\xE1s adat!\n", "T\xFAl hossz\xFA adat!\n"};
+
+// A decimal integer with an optional sign; what follows its digits stays
+// unread ("12abc" gives 12 and leaves "abc"). `value` is untouched unless ok.
+Scan scan_int(int& value, int lo = INT_MIN, int hi = INT_MAX);
+
+// A real in decimal notation (or inf, infinity, nan), rounded once to single
+// precision. `value` is untouched unless ok.
+Scan scan_real(float& value);
+
+// One word of non-blank bytes into `buffer`, zero-terminated; the word may be
+// at most buffer.size() - 1 bytes long.
+Scan scan_word(std::span<char> buffer);
+
+// The bytes up to the next line break into `buffer`, zero-terminated; an empty
+// line stores the empty string. The line break stays unread, except after an
+// over-long line, which is dropped whole with its line break.
+Scan scan_line(std::span<char> buffer);
+
+// Write the prompt (a printf format), read the answer; after a bad or
+// over-long answer write the complaint and ask again. False when input ends.
+[[gnu::format(printf, 5, 6)]] bool ask_int(int& value, int lo, int hi, const Messages& messages,
+                                           const char* prompt, ...);
+[[gnu::format(printf, 3, 4)]] bool ask_real(float& value, const Messages& messages,
+                                            const char* prompt, ...);
+[[gnu::format(printf, 3, 4)]] bool ask_word(std::span<char> buffer, const Messages& messages,
+                                            const char* prompt, ...);
+[[gnu::format(printf, 3, 4)]] bool ask_line(std::span<char> buffer, const Messages& messages,
+                                            const char* prompt, ...);
+
+}  // namespace console

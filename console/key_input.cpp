@@ -1,0 +1,240 @@
+#include "console/key_input.hpp"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace console {
+namespace {
+
+constexpr int kEscWaitMs = 100;  // a lone Esc: nothing follows within this
+constexpr int kSeqWaitMs = 50;   // the rest of a sequence arrives at once
+constexpr int kNone = -1;
+
+// ---- raw mode, restored on every way out of a wait ----
+
+termios g_saved{};
+volatile sig_atomic_t g_raw = 0;
+
+void enable_raw() {
+  termios raw = g_saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);  // ISIG stays: Ctrl-C works
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  // TCSANOW: keys typed ahead must not be thrown away.
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  g_raw = 1;
+}
+
+void disable_raw() {
+  if (g_raw) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+    g_raw = 0;
+  }
+}
+
+constexpr std::array<int, 3> kEndingSignals{SIGINT, SIGTERM, SIGHUP};
+
+void on_ending_signal(int sig) {
+  disable_raw();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void install(int sig, void (*handler)(int));
+
+void on_stop_signal(int) {
+  int saved_errno = errno;
+  disable_raw();
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  // Resumed: the wait goes on in raw mode.
+  install(SIGTSTP, on_stop_signal);
+  enable_raw();
+  errno = saved_errno;
+}
+
+void install(int sig, void (*handler)(int)) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;  // only a handler of the program's own interrupts
+  sigaction(sig, &sa, nullptr);
+}
+
+// Our handlers are set only where the program left the default action, so a
+// program that handles a signal itself sees its wait interrupted instead.
+struct WaitGuard {
+  std::array<bool, 4> ours{};
+
+  WaitGuard() {
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+      ours[i] = take_if_default(kEndingSignals[i], on_ending_signal);
+    }
+    ours[3] = take_if_default(SIGTSTP, on_stop_signal);
+    enable_raw();
+  }
+  ~WaitGuard() {
+    disable_raw();
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+      if (ours[i]) signal(kEndingSignals[i], SIG_DFL);
+    }
+    if (ours[3]) signal(SIGTSTP, SIG_DFL);
+  }
+  WaitGuard(const WaitGuard&) = delete;
+  WaitGuard& operator=(const WaitGuard&) = delete;
+
+  static bool take_if_default(int sig, void (*handler)(int)) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return false;
+    install(sig, handler);
+    return true;
+  }
+};
+
+// ---- byte sources ----
+
+// Codes decoded but not yet delivered: the second code of a pair, or on a
+// terminal a byte read while looking for a sequence.
+std::array<int, 4> g_pending{};
+int g_pending_count = 0;
+bool g_interrupted = false;
+
+void push_pending(int code) {
+  if (g_pending_count < static_cast<int>(g_pending.size())) g_pending[g_pending_count++] = code;
+}
+
+int pop_pending() {
+  int code = g_pending[0];
+  for (int i = 1; i < g_pending_count; ++i) g_pending[i - 1] = g_pending[i];
+  --g_pending_count;
+  return code;
+}
+
+// A terminal byte; wait_ms < 0 waits as long as it takes.
+int terminal_byte(int wait_ms) {
+  if (wait_ms >= 0) {
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    int ready;
+    do {
+      ready = poll(&pfd, 1, wait_ms);
+    } while (ready < 0 && errno == EINTR && !g_interrupted);
+    if (ready <= 0) return kNone;
+  }
+  unsigned char byte = 0;
+  ssize_t got = read(STDIN_FILENO, &byte, 1);
+  if (got == 1) return byte;
+  if (got < 0 && errno == EINTR) g_interrupted = true;
+  return kNone;
+}
+
+struct Source {
+  bool terminal;
+
+  int first() const { return terminal ? terminal_byte(-1) : std::getchar(); }
+  int next(int wait_ms) const {
+    if (terminal) return terminal_byte(wait_ms);
+    int c = std::getchar();
+    return c == EOF ? kNone : c;
+  }
+  void unread(int byte) const {
+    if (terminal) {
+      push_pending(byte);
+    } else {
+      std::ungetc(byte, stdin);
+    }
+  }
+};
+
+// ---- escape sequences ----
+
+int navigation_code(int final_byte, int first_param) {
+  switch (final_byte) {
+    case 'A': return kUp;
+    case 'B': return kDown;
+    case 'H': return kHome;
+    case 'F': return kEnd;
+    case '~':
+      switch (first_param) {
+        case 1:
+        case 7: return kHome;
+        case 4:
+        case 8: return kEnd;
+        case 5: return kPageUp;
+        case 6: return kPageDown;
+        default: return kOtherKey;
+      }
+    default: return kOtherKey;
+  }
+}
+
+// After ESC and its introducer '[' or 'O': parameter bytes, intermediate
+// bytes, one final byte. Returns the second code of the pair; a byte that
+// broke the sequence off is left in `stray`.
+int read_sequence(const Source& src, int& stray) {
+  int first_param = 0;
+  bool in_first_param = true;
+  int c = src.next(kSeqWaitMs);
+  while (c >= 0x30 && c <= 0x3F) {
+    if (in_first_param && c >= '0' && c <= '9') {
+      if (first_param < 1000) first_param = first_param * 10 + (c - '0');
+    } else {
+      in_first_param = false;
+    }
+    c = src.next(kSeqWaitMs);
+  }
+  while (c >= 0x20 && c <= 0x2F) c = src.next(kSeqWaitMs);
+  if (c >= 0x40 && c <= 0x7E) return navigation_code(c, first_param);
+  stray = c;  // not part of a sequence: a key of its own
+  return kOtherKey;
+}
+
+int decode(const Source& src) {
+  int c;
+  if (src.terminal) {
+    c = src.first();
+  } else {
+    // Line breaks separate answers; on a terminal they are never keys either.
+    do {
+      c = src.first();
+    } while (c == '\n' || c == '\r');
+  }
+  if (c == EOF || c == kNone) return kNoKey;
+  if (c != kEsc) return c;
+
+  int introducer = src.next(kEscWaitMs);
+  if (introducer == '[' || introducer == 'O') {
+    int stray = kNone;
+    push_pending(read_sequence(src, stray));
+    if (stray != kNone) src.unread(stray);
+    return kPrefix;
+  }
+  if (introducer != kNone) src.unread(introducer);
+  return kEsc;
+}
+
+}  // namespace
+
+int _getch() {
+  std::fflush(stdout);
+  if (g_pending_count > 0) return pop_pending();
+
+  if (!isatty(STDIN_FILENO)) return decode(Source{false});
+
+  if (tcgetattr(STDIN_FILENO, &g_saved) != 0) return kNoKey;
+  g_interrupted = false;
+  WaitGuard guard;
+  int code = decode(Source{true});
+  if (g_interrupted) {
+    g_pending_count = 0;
+    return kNoKey;
+  }
+  return code;
+}
+
+}  // namespace console

@@ -1,0 +1,183 @@
+// The key input, through a pipe and under a pseudo-terminal, seen through a
+// fixture program that prints every code it gets.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/program_run.hpp"
+#include "tests/support/pty_session.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::PtySession;
+
+// The codes the fixture printed, through a pipe.
+std::string piped_codes(const std::string& input) {
+  auto result = testing_support::run_program(KEY_ECHO_PATH, input);
+  EXPECT_TRUE(result.exited);
+  std::string codes;
+  std::size_t at = 0;
+  while ((at = result.out.find("key?", at)) != std::string::npos) {
+    at += 4;
+    std::size_t end = result.out.find('\n', at);
+    if (!codes.empty()) codes += ' ';
+    codes += result.out.substr(at, end - at);
+  }
+  return codes;
+}
+
+TEST(KeyInputPipe, TurnsBytesIntoCodes) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string codes;
+  };
+  const std::vector<Case> cases = {
+      {"plain bytes, then no key", "a0\x7f", "97 48 127 -1"},
+      {"line breaks are skipped", "\n1\r\n\n2\n", "49 50 -1"},
+      {"bytes 128 to 255 and NUL pairs", std::string("\xe0\x48\0\x50", 4), "224 72 0 80 -1"},
+      {"up, down", "\x1b[A\x1bOB", "0 72 0 80 -1"},
+      {"home in all its forms", "\x1b[H\x1bOH\x1b[1~\x1b[7~", "0 71 0 71 0 71 0 71 -1"},
+      {"end in all its forms", "\x1b[F\x1bOF\x1b[4~\x1b[8~", "0 79 0 79 0 79 0 79 -1"},
+      {"page up, page down", "\x1b[5~\x1b[6~", "0 73 0 81 -1"},
+      {"with modifiers", "\x1b[1;5H\x1b[5;2~", "0 71 0 73 -1"},
+      {"other keys are consumed whole", "\x1b[C\x1b[15~\x1bOP1", "0 255 0 255 0 255 49 -1"},
+      {"lone Esc before a plain byte",
+       "\x1b"
+       "a",
+       "27 97 -1"},
+      {"lone Esc at end of input", "\x1b", "27 -1"},
+      {"Esc before a line break", "\x1b\n", "27 -1"},
+      {"a sequence cut off by end of input", "\x1b[", "0 255 -1"},
+      {"a sequence broken off by a plain byte", "\x1b[1\x01", "0 255 1 -1"},
+      {"no input at all", "", "-1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(piped_codes(c.input), c.codes) << c.what;
+}
+
+TEST(KeyInputPipe, SharesTheStreamWithTheAnswers) {
+  auto result = testing_support::run_program(KEY_ECHO_PATH, "12\nx", "", 10s, {"answer"});
+  EXPECT_EQ(result.out, "n:n=12\nkey?120\nkey?-1\n");
+}
+
+// ---- under a pseudo-terminal ----
+
+// The fixture prints its prompt just before it waits: a key sent sooner
+// would meet the terminal still in its own, echoing mode.
+void let_it_wait() { std::this_thread::sleep_for(50ms); }
+
+bool same_mode(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
+         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+// Starts the fixture at its number prompt, where the terminal is still in the
+// mode it was given, and records that mode.
+struct Terminal {
+  PtySession session{KEY_ECHO_PATH, "", {"answer"}};
+  termios before{};
+
+  Terminal() {
+    EXPECT_TRUE(session.wait_for("n:"));
+    before = session.mode();
+    session.send("5\n");
+    EXPECT_TRUE(session.wait_for("key?"));
+  }
+};
+
+std::string codes_after(const std::string& screen, std::size_t from) {
+  std::string codes;
+  std::size_t at = from;
+  while ((at = screen.find("key?", at)) != std::string::npos) {
+    at += 4;
+    std::size_t end = screen.find("\r\n", at);
+    if (end == std::string::npos) break;
+    if (!codes.empty()) codes += ' ';
+    codes += screen.substr(at, end - at);
+  }
+  return codes;
+}
+
+// Reads until `count` more prompts have appeared after `from`.
+bool wait_prompts(PtySession& session, std::size_t from, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!session.wait_for("key?", from)) return false;
+    from = session.screen().find("key?", from) + 4;
+  }
+  return true;
+}
+
+TEST(KeyInputTerminal, KeyComesWithoutEnterAndWithoutEcho) {
+  Terminal t;
+  std::size_t from = t.session.screen().rfind("key?");
+  let_it_wait();
+  t.session.send("a");
+  ASSERT_TRUE(t.session.wait_for("97\r\n", from));
+  // The key itself is not shown: right after the prompt comes its code.
+  EXPECT_EQ(t.session.screen().substr(from), "key?97\r\nkey?");
+}
+
+TEST(KeyInputTerminal, LineBreakOfTheAnswerIsNeverAKey) {
+  Terminal t;
+  std::size_t from = t.session.screen().rfind("key?");
+  let_it_wait();
+  t.session.send("x");
+  ASSERT_TRUE(t.session.wait_for("120\r\n", from));
+  EXPECT_EQ(codes_after(t.session.screen(), from), "120");
+}
+
+TEST(KeyInputTerminal, NavigationSequencesGivePairs) {
+  struct Case {
+    const char* keys;
+    const char* codes;
+  };
+  const std::vector<Case> cases = {
+      {"\x1b[A", "0 72"},  {"\x1bOA", "0 72"},  {"\x1b[B", "0 80"},    {"\x1bOB", "0 80"},
+      {"\x1b[H", "0 71"},  {"\x1bOH", "0 71"},  {"\x1b[1~", "0 71"},   {"\x1b[7~", "0 71"},
+      {"\x1b[F", "0 79"},  {"\x1bOF", "0 79"},  {"\x1b[4~", "0 79"},   {"\x1b[8~", "0 79"},
+      {"\x1b[5~", "0 73"}, {"\x1b[6~", "0 81"}, {"\x1b[1;5H", "0 71"}, {"\x1b[C", "0 255"},
+  };
+  Terminal t;
+  for (const auto& c : cases) {
+    std::size_t from = t.session.screen().rfind("key?");
+    let_it_wait();
+    t.session.send(c.keys);
+    ASSERT_TRUE(wait_prompts(t.session, from + 4, 2)) << c.codes;
+    EXPECT_EQ(codes_after(t.session.screen(), from), c.codes);
+  }
+}
+
+TEST(KeyInputTerminal, LoneEscAfterAShortWait) {
+  Terminal t;
+  std::size_t from = t.session.screen().rfind("key?");
+  auto start = std::chrono::steady_clock::now();
+  t.session.send("\x1b");
+  ASSERT_TRUE(t.session.wait_for("27\r\n", from, 2s));
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, 80ms);
+  EXPECT_LT(waited, 1s);
+}
+
+TEST(KeyInputTerminal, ModeIsRestoredAfterANormalEnd) {
+  Terminal t;
+  let_it_wait();
+  t.session.send("q");
+  ASSERT_TRUE(t.session.wait_exit());
+  EXPECT_TRUE(t.session.exited());
+  EXPECT_TRUE(same_mode(t.session.mode(), t.before));
+}
+
+TEST(KeyInputTerminal, CtrlCAtAWaitEndsWithTheModeRestored) {
+  Terminal t;
+  let_it_wait();
+  t.session.interrupt();
+  ASSERT_TRUE(t.session.wait_exit());
+  EXPECT_EQ(t.session.signal(), SIGINT);
+  EXPECT_TRUE(same_mode(t.session.mode(), t.before));
+}
+
+}  // namespace

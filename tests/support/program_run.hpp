@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  bool exited = false;  // ended by itself, with `status`
+  int status = -1;
+  int signal = 0;          // the signal that ended it, if one did
+  bool timed_out = false;  // killed by the time limit
+};
+
+// Runs `program` with `input` as its whole standard input (a pipe, closed at
+// the end), in `workdir` when one is given, and collects what it writes. It
+// is killed at `limit`. The suite's programs take no `args`; fixtures may.
+RunResult run_program(const std::string& program, const std::string& input,
+                      const std::string& workdir = "",
+                      std::chrono::milliseconds limit = std::chrono::seconds(10),
+                      const std::vector<std::string>& args = {});
+
+}  // namespace testing_support

@@ -1,0 +1,120 @@
+#include "tests/support/pty_session.hpp"
+
+#include <csignal>
+#include <stdexcept>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+int ms_left(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() < 0 ? 0 : static_cast<int>(left.count());
+}
+}  // namespace
+
+PtySession::PtySession(const std::string& program, const std::string& workdir,
+                       const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  winsize size{};
+  size.ws_row = 24;
+  size.ws_col = 80;
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  if (pid_ == 0) {
+    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
+    // Signals at their default action, whatever the test runner set.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) ::signal(sig, SIG_DFL);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+}
+
+PtySession::~PtySession() {
+  if (!ended_) {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  close(master_);
+}
+
+void PtySession::send(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t put = write(master_, bytes.data() + done, bytes.size() - done);
+    if (put <= 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void PtySession::interrupt() { send("\x03"); }
+
+bool PtySession::read_some(int wait_ms) {
+  pollfd pfd{master_, POLLIN, 0};
+  if (poll(&pfd, 1, wait_ms) <= 0) return false;
+  char buffer[4096];
+  ssize_t got = read(master_, buffer, sizeof buffer);
+  if (got <= 0) return false;  // EIO once the program and its terminal are gone
+  screen_.append(buffer, static_cast<std::size_t>(got));
+  return true;
+}
+
+bool PtySession::wait_for(const std::string& text, std::size_t from,
+                          std::chrono::milliseconds limit) {
+  auto deadline = Clock::now() + limit;
+  while (screen_.find(text, from) == std::string::npos) {
+    if (ms_left(deadline) == 0) return false;
+    read_some(std::min(ms_left(deadline), 50));
+  }
+  return true;
+}
+
+std::string PtySession::read_quiet(std::chrono::milliseconds quiet,
+                                   std::chrono::milliseconds limit) {
+  std::size_t start = screen_.size();
+  auto deadline = Clock::now() + limit;
+  while (ms_left(deadline) > 0 &&
+         read_some(std::min(ms_left(deadline), static_cast<int>(quiet.count())))) {
+  }
+  return screen_.substr(start);
+}
+
+termios PtySession::mode() const {
+  termios mode{};
+  tcgetattr(master_, &mode);
+  return mode;
+}
+
+bool PtySession::wait_exit(std::chrono::milliseconds limit) {
+  auto deadline = Clock::now() + limit;
+  while (!ended_) {
+    int status = 0;
+    pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+      ended_ = true;
+      if (WIFEXITED(status)) {
+        exited_ = true;
+        status_ = WEXITSTATUS(status);
+      } else if (WIFSIGNALED(status)) {
+        signal_ = WTERMSIG(status);
+      }
+      while (read_some(0)) {
+      }
+      break;
+    }
+    if (ms_left(deadline) == 0) return false;
+    read_some(std::min(ms_left(deadline), 20));
+  }
+  return true;
+}
+
+}  // namespace testing_support
