@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/program_run.hpp"
@@ -66,10 +65,6 @@ TEST(KeyInputPipe, SharesTheStreamWithTheAnswers) {
 
 // ---- under a pseudo-terminal ----
 
-// The fixture prints its prompt just before it waits: a key sent sooner
-// would meet the terminal still in its own, echoing mode.
-void let_it_wait() { std::this_thread::sleep_for(50ms); }
-
 bool same_mode(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
          a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
@@ -114,9 +109,9 @@ bool wait_prompts(PtySession& session, std::size_t from, int count) {
 TEST(KeyInputTerminal, KeyComesWithoutEnterAndWithoutEcho) {
   Terminal t;
   std::size_t from = t.session.screen().rfind("key?");
-  let_it_wait();
+  ASSERT_TRUE(t.session.wait_key_wait());
   t.session.send("a");
-  ASSERT_TRUE(t.session.wait_for("97\r\n", from));
+  ASSERT_TRUE(t.session.wait_for("97\r\nkey?", from));
   // The key itself is not shown: right after the prompt comes its code.
   EXPECT_EQ(t.session.screen().substr(from), "key?97\r\nkey?");
 }
@@ -124,7 +119,7 @@ TEST(KeyInputTerminal, KeyComesWithoutEnterAndWithoutEcho) {
 TEST(KeyInputTerminal, LineBreakOfTheAnswerIsNeverAKey) {
   Terminal t;
   std::size_t from = t.session.screen().rfind("key?");
-  let_it_wait();
+  ASSERT_TRUE(t.session.wait_key_wait());
   t.session.send("x");
   ASSERT_TRUE(t.session.wait_for("120\r\n", from));
   EXPECT_EQ(codes_after(t.session.screen(), from), "120");
@@ -144,7 +139,7 @@ TEST(KeyInputTerminal, NavigationSequencesGivePairs) {
   Terminal t;
   for (const auto& c : cases) {
     std::size_t from = t.session.screen().rfind("key?");
-    let_it_wait();
+    ASSERT_TRUE(t.session.wait_key_wait());
     t.session.send(c.keys);
     ASSERT_TRUE(wait_prompts(t.session, from + 4, 2)) << c.codes;
     EXPECT_EQ(codes_after(t.session.screen(), from), c.codes);
@@ -164,7 +159,7 @@ TEST(KeyInputTerminal, LoneEscAfterAShortWait) {
 
 TEST(KeyInputTerminal, ModeIsRestoredAfterANormalEnd) {
   Terminal t;
-  let_it_wait();
+  ASSERT_TRUE(t.session.wait_key_wait());
   t.session.send("q");
   ASSERT_TRUE(t.session.wait_exit());
   EXPECT_TRUE(t.session.exited());
@@ -173,7 +168,7 @@ TEST(KeyInputTerminal, ModeIsRestoredAfterANormalEnd) {
 
 TEST(KeyInputTerminal, CtrlCAtAWaitEndsWithTheModeRestored) {
   Terminal t;
-  let_it_wait();
+  ASSERT_TRUE(t.session.wait_key_wait());
   t.session.interrupt();
   ASSERT_TRUE(t.session.wait_exit());
   EXPECT_EQ(t.session.signal(), SIGINT);

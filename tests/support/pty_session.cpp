@@ -88,6 +88,15 @@ std::string PtySession::read_quiet(std::chrono::milliseconds quiet,
   return screen_.substr(start);
 }
 
+bool PtySession::wait_key_wait(std::chrono::milliseconds limit) {
+  auto deadline = Clock::now() + limit;
+  while ((mode().c_lflag & ICANON) != 0) {
+    if (ms_left(deadline) == 0) return false;
+    read_some(std::min(ms_left(deadline), 5));
+  }
+  return true;
+}
+
 termios PtySession::mode() const {
   termios mode{};
   tcgetattr(master_, &mode);

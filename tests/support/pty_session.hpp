@@ -31,6 +31,10 @@ class PtySession {
   std::string read_quiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
                          std::chrono::milliseconds limit = std::chrono::seconds(5));
 
+  // Waits until the program waits for a single key (the terminal is out of
+  // canonical mode), so that a key sent next is not echoed by the terminal.
+  bool wait_key_wait(std::chrono::milliseconds limit = std::chrono::seconds(5));
+
   // The terminal's mode as the program leaves it (echo, canonical input, ...).
   termios mode() const;
 
