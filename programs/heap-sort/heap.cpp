@@ -1,0 +1,33 @@
+#include "heap.hpp"
+
+#include <utility>
+
+void Sullyeszt(Szamok& a, int k, int m) {
+  const int x = a[k];
+  int lyuk = k;
+  int c = 2 * k;
+  while (c <= m) {
+    // Of two equal children the left one is taken.
+    if (c < m && a[c + 1] < a[c]) ++c;
+    // A child equal to the moving value stays where it is.
+    if (!(a[c] < x)) break;
+    a[lyuk] = a[c];
+    lyuk = c;
+    c = 2 * lyuk;
+  }
+  a[lyuk] = x;
+}
+
+void KupacRend(Szamok& a, int n) {
+  int k = n / 2 + 1;
+  int m = n;
+  while (k > 1) {
+    --k;
+    Sullyeszt(a, k, m);
+  }
+  while (m > 1) {
+    std::swap(a[1], a[m]);
+    --m;
+    Sullyeszt(a, 1, m);
+  }
+}
