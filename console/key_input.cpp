@@ -40,10 +40,20 @@ void disable_raw() {
 
 constexpr std::array<int, 3> kEndingSignals{SIGINT, SIGTERM, SIGHUP};
 
+// A handler runs with its own signal blocked: raised again at its default
+// action, the signal must be let through at once.
+void raise_default(int sig) {
+  signal(sig, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(sig);
+}
+
 void on_ending_signal(int sig) {
   disable_raw();
-  signal(sig, SIG_DFL);
-  raise(sig);
+  raise_default(sig);
 }
 
 void install(int sig, void (*handler)(int));
@@ -51,8 +61,7 @@ void install(int sig, void (*handler)(int));
 void on_stop_signal(int) {
   int saved_errno = errno;
   disable_raw();
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
+  raise_default(SIGTSTP);  // stops here until the shell resumes us
   // Resumed: the wait goes on in raw mode.
   install(SIGTSTP, on_stop_signal);
   enable_raw();
