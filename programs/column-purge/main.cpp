@@ -1,0 +1,40 @@
+// Reads an integer matrix, prints it, deletes its constant columns and prints
+// what remains.
+#include <climits>
+#include <cstdio>
+
+#include "column_delete.hpp"
+#include "console/answer_input.hpp"
+#include "matrix.hpp"
+#include "matrix_print.hpp"
+
+int main() {
+  Matrix matrix{};
+  int sorok = 0;
+  int oszlopok = 0;
+  const console::Messages& uzenetek = console::kUtf8Messages;
+
+  // Input that ends before the matrix is complete leaves nothing to print.
+  if (!console::ask_int(sorok, INT_MIN, kMaxSor, uzenetek, "Sorok száma (1-%d):", kMaxSor) ||
+      !console::ask_int(oszlopok, INT_MIN, kMaxOszlop, uzenetek,
+                        "Oszlopok száma (1-%d):", kMaxOszlop)) {
+    std::putchar('\n');
+    return 0;
+  }
+  for (int i = 1; i <= sorok; ++i) {
+    for (int j = 1; j <= oszlopok; ++j) {
+      if (!console::ask_int(matrix[i - 1][j - 1], INT_MIN, INT_MAX, uzenetek,
+                            "%d. sor %d. elem:", i, j)) {
+        std::putchar('\n');
+        return 0;
+      }
+    }
+  }
+
+  std::puts("A megadott mátrix");
+  Kiir(matrix, sorok, oszlopok);
+  Torol(matrix, sorok, oszlopok);
+  std::puts("Az eredmény mátrix");
+  Kiir(matrix, sorok, oszlopok);
+  return 0;
+}
