@@ -1,0 +1,33 @@
+// Writes a non-negative integer in a base from 2 to 16.
+#include <climits>
+#include <cstdio>
+
+#include "console/answer_input.hpp"
+#include "konvertal.hpp"
+
+namespace {
+
+constexpr int kMinBase = 2;
+constexpr int kMaxBase = 16;
+
+}  // namespace
+
+int main() {
+  DigitBuffer digits{};
+  int number = 0;
+  int base = 0;
+
+  // Only these ranges keep every remainder inside the digit table and every
+  // digit string inside the buffer, so anything else is asked again.
+  if (!console::ask_int(number, 0, INT_MAX, console::kUtf8Messages,
+                        "A konvertálandó pozitív egész szám:") ||
+      !console::ask_int(base, kMinBase, kMaxBase, console::kUtf8Messages,
+                        "A számrendszer alapszáma (2-16):")) {
+    std::printf("\n");
+    return 0;
+  }
+
+  Konvertal(number, base, digits);
+  std::printf("%s\n", digits.data());
+  return 0;
+}
