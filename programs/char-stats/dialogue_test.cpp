@@ -1,0 +1,47 @@
+// Whole runs of char-stats through a pipe, compared byte for byte; its texts
+// are Windows-1250.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+const std::string kPrompt = "A sztring:";
+const std::string kHeading = "A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk:\n";
+const std::string kTooLong = "T\xFAl hossz\xFA adat!\n";
+
+TEST(CharStatsDialogue, ListsTheBytesUnderTheHeading) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string output;
+  };
+  const std::vector<Case> cases = {
+      {"the worked example", "alma\n", kPrompt + kHeading + "a   2 db\nl   1 db\nm   1 db\n"},
+      {"only the first line is read", "aA\nzzz\n", kPrompt + kHeading + "A   1 db\na   1 db\n"},
+      {"leading blanks are kept", "  b a\n", kPrompt + kHeading + "    3 db\na   1 db\nb   1 db\n"},
+      {"an accented byte comes last", "k\xE9s\n",
+       kPrompt + kHeading + "k   1 db\ns   1 db\n\xE9   1 db\n"},
+      {"a line of exactly 100 bytes", std::string(100, 'x') + "\n",
+       kPrompt + kHeading + "x 100 db\n"},
+      {"no line break at the end", "mama", kPrompt + kHeading + "a   2 db\nm   2 db\n"},
+      {"a line of 101 bytes is asked again", std::string(101, 'x') + "\naA\n",
+       kPrompt + kTooLong + kPrompt + kHeading + "A   1 db\na   1 db\n"},
+      {"an empty line lists nothing", "\nabc\n", kPrompt + kHeading},
+      {"no input at all is the empty line", "", kPrompt + kHeading},
+      {"input ends after an over-long line", std::string(5000, 'y') + "\n",
+       kPrompt + kTooLong + kPrompt + kHeading},
+  };
+  for (const auto& c : cases) {
+    auto result = testing_support::run_program(PROGRAM_PATH, c.input);
+    EXPECT_TRUE(result.exited) << c.what;
+    EXPECT_EQ(result.status, 0) << c.what;
+    EXPECT_EQ(result.out, c.output) << c.what;
+    EXPECT_EQ(result.err, "") << c.what;
+  }
+}
+
+}  // namespace

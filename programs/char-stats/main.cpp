@@ -1,0 +1,23 @@
+// Lists the distinct bytes of a line with their counts.
+#include <cstdint>
+#include <cstdio>
+
+#include "console/answer_input.hpp"
+#include "statisztika.hpp"
+
+int main() {
+  Line line{};
+  ParTabla pairs{};
+  std::uint8_t pairCount = 0;
+
+  // End of input counts as the empty line.
+  if (!console::ask_line(line, console::kCp1250Messages, "A sztring:")) line[0] = '\0';
+
+  Statisztika(line, pairs, pairCount);
+
+  std::printf("A különböző jelek és darabszámuk:\n");
+  for (std::uint8_t k = 0; k < pairCount; ++k) {
+    std::printf("%c%4d db\n", pairs[k].Jel, pairs[k].Db);
+  }
+  return 0;
+}
