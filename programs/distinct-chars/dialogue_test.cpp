@@ -1,0 +1,51 @@
+// Whole runs of distinct-chars through a pipe, compared byte for byte; its
+// texts are Windows-1250.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+const std::string kPrompt = "A sztring:";
+const std::string kTooLong = "T\xFAl hossz\xFA adat!\n";
+const std::string kRefused = "Nem megfelel\xF5 sztring!\n";
+
+std::string Count(const std::string& count) {
+  return "A k\xFCl\xF6nb\xF6z\xF5 karakterek sz\xE1ma:" + count + "\n";
+}
+
+TEST(DistinctCharsDialogue, CountsOrRefusesTheLine) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string output;
+  };
+  const std::vector<Case> cases = {
+      {"the worked example", "alma\n", kPrompt + Count("3")},
+      {"a blank counts", "a a\n", kPrompt + Count("2")},
+      {"leading blanks are kept", "  Aa\n", kPrompt + Count("3")},
+      {"digits and punctuation", "1+1=2", kPrompt + Count("4")},
+      {"only the first line is read", "aaaa\nbcd\n", kPrompt + Count("1")},
+      {"a line of exactly 100 bytes", std::string(100, 'q') + "\n", kPrompt + Count("1")},
+      {"e acute as the last byte", "kal\xE9\n", kPrompt + kRefused},
+      {"an accented letter in UTF-8", "k\xC3\xA9s\n", kPrompt + kRefused},
+      {"a line of 101 bytes is asked again", std::string(100, 'q') + "\xE9\nAa\n",
+       kPrompt + kTooLong + kPrompt + Count("2")},
+      {"an empty line counts 0", "\nabc\n", kPrompt + Count("0")},
+      {"no input at all is the empty line", "", kPrompt + Count("0")},
+      {"input ends after an over-long line", std::string(5000, 'y'),
+       kPrompt + kTooLong + kPrompt + Count("0")},
+  };
+  for (const auto& c : cases) {
+    auto result = testing_support::run_program(PROGRAM_PATH, c.input);
+    EXPECT_TRUE(result.exited) << c.what;
+    EXPECT_EQ(result.status, 0) << c.what;
+    EXPECT_EQ(result.out, c.output) << c.what;
+    EXPECT_EQ(result.err, "") << c.what;
+  }
+}
+
+}  // namespace
