@@ -1,0 +1,98 @@
+// Whole runs of mean-deviation through a pipe, compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+const std::string kCountPrompt = "Adatok száma (1-10):";
+const std::string kBad = "Hibás adat!\n";
+
+std::string ValuePrompts(int first, int last) {
+  std::string prompts;
+  for (int k = first; k <= last; ++k) prompts += std::to_string(k) + ". adat:";
+  return prompts;
+}
+
+std::string Results(const std::string& mean, const std::string& deviation) {
+  return "Átlag :" + mean + "\nSzórás:" + deviation + "\n";
+}
+
+struct Case {
+  const char* what;
+  std::string input;
+  std::string expected;
+};
+
+void Check(const Case& c) {
+  auto result = testing_support::run_program(PROGRAM_PATH, c.input);
+  EXPECT_TRUE(result.exited) << c.what;
+  EXPECT_EQ(result.status, 0) << c.what;
+  EXPECT_EQ(result.out, c.expected) << c.what;
+  EXPECT_EQ(result.err, "") << c.what;
+}
+
+TEST(MeanDeviation, WritesMeanAndDeviation) {
+  const Case cases[] = {
+      {"eight values", "8\n2\n4\n4\n4\n5\n5\n7\n9\n",
+       kCountPrompt + ValuePrompts(1, 8) + Results("5.00", "2.00")},
+      {"answers on one line", "4 1 2 3 4\n",
+       kCountPrompt + ValuePrompts(1, 4) + Results("2.50", "1.12")},
+      {"thirds", "3\n1\n2\n2\n", kCountPrompt + ValuePrompts(1, 3) + Results("1.67", "0.47")},
+      {"one to ten", "10\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n",
+       kCountPrompt + ValuePrompts(1, 10) + Results("5.50", "2.87")},
+      {"a single value", "1\n-42\n", kCountPrompt + ValuePrompts(1, 1) + Results("-42.00", "0.00")},
+      {"equal values", "3\n7 7 7\n", kCountPrompt + ValuePrompts(1, 3) + Results("7.00", "0.00")},
+      {"negative values", "2\n-3\n3\n",
+       kCountPrompt + ValuePrompts(1, 2) + Results("0.00", "3.00")},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// Each of these prints other digits if one of the roundings to single
+// precision is left out or done elsewhere.
+TEST(MeanDeviation, DigitsFollowTheSinglePrecisionSums) {
+  const Case cases[] = {
+      {"a sum above 2^24 is stored as 2^24", "1\n16777217\n",
+       kCountPrompt + ValuePrompts(1, 1) + Results("16777216.00", "1.00")},
+      {"the running sum drops the ones and twos", "3\n100000000\n100000001\n100000002\n",
+       kCountPrompt + ValuePrompts(1, 3) + Results("100000000.00", "1.29")},
+      {"each addition rounded, not only the total", "3\n16777216\n1\n1\n",
+       kCountPrompt + ValuePrompts(1, 3) + Results("5592405.50", "7908855.00")},
+      {"the sum of squares rounded after each addition", "2\n50000001\n22000000\n",
+       kCountPrompt + ValuePrompts(1, 2) + Results("36000000.00", "14000000.00")},
+      {"the 32-bit extremes", "3\n2147483647\n2147483647\n-2147483648\n",
+       kCountPrompt + ValuePrompts(1, 3) + Results("715827904.00", "2024667008.00")},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST(MeanDeviation, AsksAgainForAnUnusableAnswer) {
+  const Case cases[] = {
+      {"counts outside 1 to 10, then one inside", "0\n11\n-1\n1\n5\n",
+       kCountPrompt + kBad + kCountPrompt + kBad + kCountPrompt + kBad + kCountPrompt +
+           ValuePrompts(1, 1) + Results("5.00", "0.00")},
+      {"a count that is not a number", "sok\n1\n5\n",
+       kCountPrompt + kBad + kCountPrompt + ValuePrompts(1, 1) + Results("5.00", "0.00")},
+      {"a value that is not a number, or beyond 32 bits", "2\n1\nx\n2147483648\n3\n",
+       kCountPrompt + ValuePrompts(1, 2) + kBad + "2. adat:" + kBad +
+           "2. adat:" + Results("2.00", "1.00")},
+      // A real is not an integer answer: its digits are read, the rest is dropped.
+      {"a fraction as a value", "2\n2.5\n4\n",
+       kCountPrompt + ValuePrompts(1, 2) + kBad + "2. adat:" + Results("3.00", "1.00")},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST(MeanDeviation, EndOfInputWritesNoResult) {
+  const Case cases[] = {
+      {"no input at all", "", kCountPrompt + "\n"},
+      {"only bad counts", "12\n", kCountPrompt + kBad + kCountPrompt + "\n"},
+      {"values missing", "3\n1\n2\n", kCountPrompt + ValuePrompts(1, 3) + "\n"},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+}  // namespace

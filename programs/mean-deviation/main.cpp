@@ -1,0 +1,32 @@
+// Mean and standard deviation of up to ten integers.
+#include <array>
+#include <climits>
+#include <cstdio>
+
+#include "console/answer_input.hpp"
+#include "szamol.hpp"
+
+int main() {
+  std::array<int, kMaxAdat> values{};
+  int count = 0;
+  const auto& messages = console::kUtf8Messages;
+
+  // A count outside 1 to kMaxAdat would overrun the array or divide by zero.
+  if (!console::ask_int(count, 1, kMaxAdat, messages, "Adatok száma (1-%d):", kMaxAdat)) {
+    std::printf("\n");
+    return 0;
+  }
+  for (int k = 1; k <= count; ++k) {
+    if (!console::ask_int(values[k - 1], INT_MIN, INT_MAX, messages, "%d. adat:", k)) {
+      std::printf("\n");
+      return 0;
+    }
+  }
+
+  float mean = 0.0f;
+  float deviation = 0.0f;
+  Szamol(values, count, mean, deviation);
+  std::printf("Átlag :%0.2f\n", static_cast<double>(mean));
+  std::printf("Szórás:%0.2f\n", static_cast<double>(deviation));
+  return 0;
+}

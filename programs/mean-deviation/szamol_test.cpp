@@ -1,0 +1,52 @@
+// Szamol called directly: the stored single-precision results, bit for bit.
+#include "szamol.hpp"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+struct Case {
+  const char* what;
+  std::initializer_list<int> values;
+  float mean;
+  float deviation;
+};
+
+TEST(Szamol, RoundsEveryStepToSinglePrecision) {
+  const Case cases[] = {
+      {"small whole results", {2, 4, 4, 4, 5, 5, 7, 9}, 5.0f, 2.0f},
+      // 5/3 and sqrt(2/9), each the float nearest to its rounded-to-double form.
+      {"thirds", {1, 2, 2}, 0x1.aaaaaap+0f, 0x1.e2b7dep-2f},
+      {"a sum above 2^24 is stored as 2^24", {16777217}, 16777216.0f, 1.0f},
+      {"the running sum drops the ones and twos",
+       {100000000, 100000001, 100000002},
+       100000000.0f,
+       0x1.4a7e9cp+0f},
+      // 16777216 + 1 rounds back to 16777216 twice, so the mean is 2^24 / 3.
+      {"each addition rounded, not only the total", {16777216, 1, 1}, 5592405.5f, 7908855.0f},
+      // The squares 14000001^2 and 14000000^2 meet in a float accumulator.
+      {"the sum of squares rounded after each addition",
+       {50000001, 22000000},
+       36000000.0f,
+       14000000.0f},
+      {"negative values", {-3, 3}, 0.0f, 3.0f},
+      {"the 32-bit extremes do not wrap",
+       {2147483647, 2147483647, -2147483648},
+       715827904.0f,
+       2024667008.0f},
+  };
+  for (const auto& c : cases) {
+    std::array<int, kMaxAdat> values{};
+    int count = 0;
+    for (int v : c.values) values[count++] = v;
+    float mean = -1.0f;
+    float deviation = -1.0f;
+    Szamol(values, count, mean, deviation);
+    EXPECT_EQ(mean, c.mean) << c.what;
+    EXPECT_EQ(deviation, c.deviation) << c.what;
+  }
+}
+
+}  // namespace
