@@ -1,0 +1,98 @@
+// Whole runs of positive-stats through a pipe, compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+const std::string kCountPrompt = "Adatok száma:";
+const std::string kBad = "Hibás adat!\n";
+const std::string kNone = "Nem volt pozitív adat!\n";
+
+std::string ValuePrompts(int first, int last) {
+  std::string prompts;
+  for (int k = first; k <= last; ++k) prompts += std::to_string(k) + ". adat:";
+  return prompts;
+}
+
+std::string Results(const std::string& maximum, const std::string& average) {
+  return "A pozitív adatok maximuma:" + maximum + "\nA pozitív adatok átlaga:" + average + "\n";
+}
+
+struct Case {
+  const char* what;
+  std::string input;
+  std::string expected;
+};
+
+void Check(const Case& c) {
+  auto result = testing_support::run_program(PROGRAM_PATH, c.input);
+  EXPECT_TRUE(result.exited) << c.what;
+  EXPECT_EQ(result.status, 0) << c.what;
+  EXPECT_EQ(result.out, c.expected) << c.what;
+  EXPECT_EQ(result.err, "") << c.what;
+}
+
+TEST(PositiveStats, WritesMaximumAndAverageOfThePositives) {
+  const Case cases[] = {
+      {"zero and negatives passed over", "4\n-1\n2.5\n0\n4\n",
+       kCountPrompt + ValuePrompts(1, 4) + Results("4.00", "3.25")},
+      {"answers on one line", "3 -5 5 -5\n",
+       kCountPrompt + ValuePrompts(1, 3) + Results("5.00", "5.00")},
+      {"the maximum first", "3\n9\n1\n2\n",
+       kCountPrompt + ValuePrompts(1, 3) + Results("9.00", "4.00")},
+      {"0.1 held as a float just above it", "1\n0.1\n",
+       kCountPrompt + ValuePrompts(1, 1) + Results("0.10", "0.10")},
+      {"a tiny positive value still counts", "2\n0.001\n-3\n",
+       kCountPrompt + ValuePrompts(1, 2) + Results("0.00", "0.00")},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// Each of these prints other digits if the sum is not rounded to single
+// precision after every addition.
+TEST(PositiveStats, DigitsFollowTheSinglePrecisionSum) {
+  const Case cases[] = {
+      {"2^24 + 1 is stored as 2^24", "2\n16777216\n1\n",
+       kCountPrompt + ValuePrompts(1, 2) + Results("16777216.00", "8388608.00")},
+      {"each addition rounded, not only the total", "3\n16777216\n1\n1\n",
+       kCountPrompt + ValuePrompts(1, 3) + Results("16777216.00", "5592405.50")},
+      {"a sum beyond the float range", "2\n3e38\n3e38\n",
+       kCountPrompt + ValuePrompts(1, 2) +
+           Results("300000000549775575777803994281145270272.00", "inf")},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST(PositiveStats, NoPositiveValue) {
+  const Case cases[] = {
+      {"zero is not positive", "3\n0\n-2\n-0.5\n", kCountPrompt + ValuePrompts(1, 3) + kNone},
+      {"a count of 0 reads nothing", "0\n", kCountPrompt + kNone},
+      {"a negative count reads nothing", "-4\n", kCountPrompt + kNone},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST(PositiveStats, AsksAgainForAnAnswerThatIsNotANumber) {
+  const Case cases[] = {
+      {"the count", "három\n1\n2\n",
+       kCountPrompt + kBad + kCountPrompt + ValuePrompts(1, 1) + Results("2.00", "2.00")},
+      {"a value", "2\n1\n.\n-\n3\n",
+       kCountPrompt + ValuePrompts(1, 2) + kBad + "2. adat:" + kBad +
+           "2. adat:" + Results("3.00", "2.00")},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST(PositiveStats, EndOfInputWritesNoResult) {
+  const Case cases[] = {
+      {"no input at all", "", kCountPrompt + "\n"},
+      {"values missing", "3\n5\n", kCountPrompt + ValuePrompts(1, 2) + "\n"},
+      {"a bad last answer", "1\nx", kCountPrompt + ValuePrompts(1, 1) + kBad + "1. adat:\n"},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+}  // namespace

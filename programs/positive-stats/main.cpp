@@ -1,0 +1,42 @@
+// Maximum and average of the positive values among the ones typed.
+#include <climits>
+#include <cstdio>
+
+#include "console/answer_input.hpp"
+
+int main() {
+  const auto& messages = console::kUtf8Messages;
+  int count = 0;
+  if (!console::ask_int(count, INT_MIN, INT_MAX, messages, "Adatok száma:")) {
+    std::printf("\n");
+    return 0;
+  }
+
+  // The values are not kept: each is taken into the sum and the maximum as it comes.
+  int positives = 0;
+  float sum = 0.0f;
+  float maximum = 0.0f;  // meaningful once positives > 0
+  // k goes up only while it is below count, so it never passes INT_MAX.
+  for (int k = 0; k < count;) {
+    ++k;
+    float value = 0.0f;
+    if (!console::ask_real(value, messages, "%d. adat:", k)) {
+      std::printf("\n");
+      return 0;
+    }
+    if (value > 0.0f) {
+      ++positives;
+      sum = static_cast<float>(static_cast<long double>(sum) + value);
+      if (positives == 1 || value > maximum) maximum = value;
+    }
+  }
+
+  if (positives == 0) {
+    std::puts("Nem volt pozitív adat!");
+    return 0;
+  }
+  const float average = static_cast<float>(static_cast<long double>(sum) / positives);
+  std::printf("A pozitív adatok maximuma:%0.2f\n", static_cast<double>(maximum));
+  std::printf("A pozitív adatok átlaga:%0.2f\n", static_cast<double>(average));
+  return 0;
+}
