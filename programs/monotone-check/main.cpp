@@ -1,0 +1,35 @@
+// Tells whether a sequence of reals never decreases.
+#include <climits>
+#include <cstdio>
+
+#include "console/answer_input.hpp"
+
+int main() {
+  const auto& messages = console::kUtf8Messages;
+  int count = 0;
+  float current = 0.0f;
+  // The first value is asked for whatever the count, so a sequence is never empty.
+  if (!console::ask_int(count, INT_MIN, INT_MAX, messages, "Adatok száma (>1):") ||
+      !console::ask_real(current, messages, "1. adat:")) {
+    std::printf("\n");
+    return 0;
+  }
+
+  // Neighbours are compared as they come, as floats; every value is still asked
+  // for after a decrease, so the dialogue does not depend on the answers.
+  bool monotone = true;
+  float previous = current;
+  // k goes up only while it is below count, so it never passes INT_MAX.
+  for (int k = 1; k < count;) {
+    ++k;
+    if (!console::ask_real(current, messages, "%d. adat:", k)) {
+      std::printf("\n");
+      return 0;
+    }
+    if (previous > current) monotone = false;
+    previous = current;
+  }
+
+  std::puts(monotone ? "Monoton növők!" : "Nem monoton növők!");
+  return 0;
+}
