@@ -1,0 +1,66 @@
+// Whole runs of circle-metrics through a pipe, compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+const std::string kPrompt = "A kör sugara:";
+const std::string kBad = "Hibás adat!\n";
+
+std::string Results(const std::string& area, const std::string& circumference) {
+  return "Terület:" + area + "\nKerület:" + circumference + "\n";
+}
+
+struct Case {
+  const char* what;
+  std::string input;
+  std::string expected;
+};
+
+void Check(const Case& c) {
+  auto result = testing_support::run_program(PROGRAM_PATH, c.input);
+  EXPECT_TRUE(result.exited) << c.what;
+  EXPECT_EQ(result.status, 0) << c.what;
+  EXPECT_EQ(result.out, c.expected) << c.what;
+  EXPECT_EQ(result.err, "") << c.what;
+}
+
+TEST(CircleMetrics, WritesAreaAndCircumference) {
+  const Case cases[] = {
+      {"radius 1", "1\n", kPrompt + Results("3.14", "6.28")},
+      {"radius 2", "2\n", kPrompt + Results("12.56", "12.56")},
+      {"radius 0.5", "0.5\n", kPrompt + Results("0.79", "3.14")},
+      {"radius 10", "10\n", kPrompt + Results("314.00", "62.80")},
+      {"radius 0", "0\n", kPrompt + Results("0.00", "0.00")},
+      {"a negative radius is used unchanged", "-1\n", kPrompt + Results("3.14", "-6.28")},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// Each of these prints other digits with the float nearest to 3.14, or
+// without the final rounding to single precision.
+TEST(CircleMetrics, DigitsFollowTheRoundingToSinglePrecision) {
+  const Case cases[] = {
+      // 63.585000000000002... is stored as 63.58499908447265625.
+      {"radius 4.5", "4.5\n", kPrompt + Results("63.58", "28.26")},
+      // Held as 12345.677734375; the float area keeps about seven digits.
+      {"radius 12345.678", "12345.678\n", kPrompt + Results("478585472.00", "77530.86")},
+      {"an area beyond the float range", "1e20\n",
+       kPrompt + Results("inf", "628000016807795621888.00")},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST(CircleMetrics, AnswerThatIsNotANumber) {
+  const Case cases[] = {
+      {"asked again", "r\n.5\n", kPrompt + kBad + kPrompt + Results("0.79", "3.14")},
+      {"then input ends", "egy\n", kPrompt + kBad + kPrompt + "\n"},
+      {"no input at all", "", kPrompt + "\n"},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// Area and circumference of a circle, with 3.14 for pi.
+#include <cstdio>
+
+#include "console/answer_input.hpp"
+
+namespace {
+// The double nearest to 3.14, not the float one: the printed digits differ.
+constexpr double kPi = 3.14;
+}  // namespace
+
+int main() {
+  float radius = 0.0f;
+  if (!console::ask_real(radius, console::kUtf8Messages, "A kör sugara:")) {
+    std::printf("\n");
+    return 0;
+  }
+
+  // r * r and r + r are exact at extended precision; only the products with
+  // pi are rounded, first to 64 bits and then to single precision.
+  const float area = static_cast<float>(static_cast<long double>(radius) * radius * kPi);
+  const float circumference = static_cast<float>((static_cast<long double>(radius) + radius) * kPi);
+  std::printf("Terület:%0.2f\n", static_cast<double>(area));
+  std::printf("Kerület:%0.2f\n", static_cast<double>(circumference));
+  return 0;
+}
