@@ -1,0 +1,75 @@
+// The solver under a pseudo-terminal: one state for every key press.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "tests/support/pty_session.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::PtySession;
+
+bool same_mode(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
+         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+// A key sent before the program waits for it would meet the terminal still
+// in its echoing line mode.
+void let_it_wait(PtySession& session) { EXPECT_TRUE(session.wait_key_wait()); }
+
+// Three rings, typed as a person would, waiting at the first pause.
+struct Solver {
+  PtySession session{PROGRAM_PATH};
+  termios before{};
+
+  Solver() {
+    EXPECT_TRUE(session.wait_for("(1-9):"));
+    before = session.mode();
+    session.send("3\n");
+    EXPECT_TRUE(session.wait_for("Kezdőállapot\r\n111\r\n"));
+  }
+
+  std::string press(const std::string& key) {
+    let_it_wait(session);
+    session.send(key);
+    return session.read_quiet();
+  }
+};
+
+TEST(RingPuzzleTerminal, OneStateForEveryKey) {
+  Solver s;
+  // The line break after the count is no key: the first pause holds.
+  EXPECT_EQ(s.session.read_quiet(), "");
+  EXPECT_EQ(s.press("a"), "1. lépés\r\n011\r\n");
+  EXPECT_EQ(s.press(" "), "2. lépés\r\n010\r\n");
+  EXPECT_EQ(s.press("\r"), "3. lépés\r\n110\r\n");
+  EXPECT_EQ(s.press("9"), "4. lépés\r\n100\r\n");
+  EXPECT_EQ(s.press("z"), "5. lépés\r\n000\r\n");
+  EXPECT_FALSE(s.session.exited());
+  let_it_wait(s.session);
+  s.session.send("q");
+  ASSERT_TRUE(s.session.wait_exit());
+  EXPECT_EQ(s.session.status(), 0);
+  EXPECT_TRUE(same_mode(s.session.mode(), s.before));
+}
+
+TEST(RingPuzzleTerminal, AKeyOfTwoCodesPassesTwoPauses) {
+  Solver s;
+  EXPECT_EQ(s.press("\x1b[A"), "1. lépés\r\n011\r\n2. lépés\r\n010\r\n");
+  EXPECT_EQ(s.press("x"), "3. lépés\r\n110\r\n");
+}
+
+TEST(RingPuzzleTerminal, CtrlCAtAPauseEndsWithTheModeRestored) {
+  Solver s;
+  s.press("x");
+  let_it_wait(s.session);
+  s.session.interrupt();
+  ASSERT_TRUE(s.session.wait_exit());
+  EXPECT_EQ(s.session.signal(), SIGINT);
+  EXPECT_TRUE(same_mode(s.session.mode(), s.before));
+}
+
+}  // namespace
