@@ -25,6 +25,12 @@ function(suite_program name)
   # Nothing of the C++ runtime library is used, so the binary need not load it.
   target_link_options(${name} PRIVATE -Wl,--as-needed)
 
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1)
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1 DESTINATION share/man/man1)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+
   if(P_CP1250)
     target_compile_options(${routines} PRIVATE -fexec-charset=CP1250)
     target_compile_options(${name} PRIVATE -fexec-charset=CP1250)

@@ -147,6 +147,7 @@ Scan scan_real(float& value) {
 }
 
 Scan scan_word(std::span<char> buffer) {
+  if (!buffer.empty()) buffer[0] = '\0';
   int c = skip_blanks();
   if (c == EOF) return Scan::end;
   std::size_t length = 0;

@@ -34,7 +34,7 @@ Scan scan_int(int& value, int lo = INT_MIN, int hi = INT_MAX);
 Scan scan_real(float& value);
 
 // One word of non-blank bytes into `buffer`, zero-terminated; the word may be
-// at most buffer.size() - 1 bytes long.
+// at most buffer.size() - 1 bytes long. Without a word, `buffer` is empty.
 Scan scan_word(std::span<char> buffer);
 
 // The bytes up to the next line break into `buffer`, zero-terminated; an empty

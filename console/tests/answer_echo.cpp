@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
       case 'w':
       case 'l':
         scan = read[0] == 'w' ? console::scan_word(text) : console::scan_line(text);
-        std::printf("%c %s [%s]\n", read[0], name(scan),
-                    scan == console::Scan::end ? "" : buffer.data());
+        std::printf("%c %s [%s]\n", read[0], name(scan), buffer.data());
         break;
       case 'A': {
         bool got = console::ask_int(number, 0, 10, console::kUtf8Messages, "n?");
