@@ -1,0 +1,16 @@
+// Ten random numbers from 0 to 20, printed before and after a quicksort.
+#include <cstdlib>
+#include <ctime>
+
+#include "numbers.hpp"
+#include "quick_sort.hpp"
+
+int main() {
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  Szamok a{};
+  General(a, kSzamDb);
+  Kiiras("Rendezés előtt", a, kSzamDb);
+  GyorsRend(a, kSzamDb);
+  Kiiras("Rendezés után", a, kSzamDb);
+  return 0;
+}

@@ -1,0 +1,12 @@
+#include "range_stack.hpp"
+
+void Verembe(Verem& verem, int& teto, int also, int felso) {
+  ++teto;
+  verem[teto] = Tartomany{also, felso};
+}
+
+void Verembol(const Verem& verem, int& teto, int& also, int& felso) {
+  also = verem[teto].Also;
+  felso = verem[teto].Felso;
+  --teto;
+}
