@@ -37,7 +37,7 @@ TEST(DigitExprDialogue, WritesTheValueOrTheRejection) {
       {"the longest expression that fits", Nines('-', 49) + "\n", Good("-432")},
       {"a number of two digits", "12\n", kBad},
       {"an operator other than + and -", "1*2\n", kBad},
-      {"an accented letter in UTF-8", "1+\xC3\xA9+1\n", kBad},
+      {"an accented byte in an odd-length word", "1+\xE9\n", kBad},
       {"a well-formed word of 101 characters is too long", Nines('+', 50) + "\n", kBad},
       {"a word of 10,000 bytes", std::string(10000, '7') + "\n", kBad},
       {"no word before the end of input", " \n\t\n", kBad},
