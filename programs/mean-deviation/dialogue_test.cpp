@@ -61,6 +61,8 @@ TEST(MeanDeviation, DigitsFollowTheSinglePrecisionSums) {
        kCountPrompt + ValuePrompts(1, 3) + Results("100000000.00", "1.29")},
       {"each addition rounded, not only the total", "3\n16777216\n1\n1\n",
        kCountPrompt + ValuePrompts(1, 3) + Results("5592405.50", "7908855.00")},
+      {"the differences from the float mean", "3\n1\n5\n-999998\n",
+       kCountPrompt + ValuePrompts(1, 3) + Results("-333330.66", "471405.00")},
       {"the sum of squares rounded after each addition", "2\n50000001\n22000000\n",
        kCountPrompt + ValuePrompts(1, 2) + Results("36000000.00", "14000000.00")},
       {"the 32-bit extremes", "3\n2147483647\n2147483647\n-2147483648\n",

@@ -26,6 +26,8 @@ TEST(Szamol, RoundsEveryStepToSinglePrecision) {
        0x1.4a7e9cp+0f},
       // 16777216 + 1 rounds back to 16777216 twice, so the mean is 2^24 / 3.
       {"each addition rounded, not only the total", {16777216, 1, 1}, 5592405.5f, 7908855.0f},
+      // The differences are taken from the mean as stored, -333330.65625.
+      {"the differences from the float mean", {1, 5, -999998}, -333330.65625f, 471405.0f},
       // The squares 14000001^2 and 14000000^2 meet in a float accumulator.
       {"the sum of squares rounded after each addition",
        {50000001, 22000000},
