@@ -1,0 +1,101 @@
+// The record store under a pseudo-terminal, as a person runs it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "store_test_support.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using namespace store_test;
+using testing_support::PtySession;
+using testing_support::read_file;
+using testing_support::TempDir;
+
+// The screen shows "\r\n" for each line break.
+const std::string kMenuSor = Cp1250("Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0");
+
+bool same_mode(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
+         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+struct Terminal {
+  TempDir dir;
+  PtySession session{PROGRAM_PATH, dir.path()};
+
+  // Waits for the next `text` after what has been seen so far.
+  void WaitFor(const std::string& text) {
+    ASSERT_TRUE(session.wait_for(text, seen_)) << text;
+    seen_ = session.screen().find(text, seen_) + text.size();
+  }
+  // Waits for the menu and for the key wait behind it: a key sent sooner
+  // would meet the terminal still echoing.
+  void Menu() {
+    WaitFor(kMenuSor);
+    ASSERT_TRUE(session.wait_key_wait());
+  }
+  // Adds a record; returns the terminal's mode at the identifier prompt,
+  // where the program has handed the terminal back as it found it.
+  termios Add(const std::string& az, const std::string& inf) {
+    session.send("1");
+    WaitFor(kAzKerdes);
+    termios mode = session.mode();
+    session.send(az + "\n");
+    WaitFor(kInfKerdes);
+    session.send(inf + "\n");
+    Menu();
+    return mode;
+  }
+  std::string Index() const { return IndexKep(read_file(dir.file("adatc.ind"))); }
+
+  std::size_t seen_ = 0;
+};
+
+TEST(IndexedStoreTerminal, MenuTakesKeysWithoutEnterAndIgnoresOthers) {
+  Terminal t;
+  t.Menu();
+  t.session.send("x9\x1b[A");
+  EXPECT_EQ(t.session.read_quiet(), "");  // no echo, no effect
+  t.session.send("3");
+  t.WaitFor(Cp1250("Elemek száma:0"));
+  t.Menu();
+  t.Add("q", "abc");
+  t.session.send("0");
+  ASSERT_TRUE(t.session.wait_exit());
+  EXPECT_TRUE(t.session.exited());
+  EXPECT_EQ(t.session.status(), 0);
+  EXPECT_EQ(t.Index(), " 1 | q:0 1 2 3 4");
+}
+
+TEST(IndexedStoreTerminal, CtrlCAtTheMenuSavesTheIndex) {
+  Terminal t;
+  t.Menu();
+  termios before = t.Add("a", "aaa");
+  t.session.interrupt();
+  ASSERT_TRUE(t.session.wait_exit());
+  EXPECT_TRUE(t.session.exited());
+  EXPECT_EQ(t.session.status(), 0);
+  EXPECT_TRUE(same_mode(t.session.mode(), before));
+  EXPECT_EQ(t.Index(), " 1 | a:0 1 2 3 4");
+}
+
+TEST(IndexedStoreTerminal, CtrlCAtTheIdentifierPromptDropsTheCommand) {
+  Terminal t;
+  t.Menu();
+  termios before = t.Add("a", "aaa");
+  t.session.send("1");
+  t.WaitFor(kAzKerdes);
+  t.session.send("b");  // typed, not yet entered
+  t.session.interrupt();
+  ASSERT_TRUE(t.session.wait_exit());
+  EXPECT_TRUE(t.session.exited());
+  EXPECT_EQ(t.session.status(), 0);
+  EXPECT_TRUE(same_mode(t.session.mode(), before));
+  EXPECT_EQ(t.Index(), " 1 | a:0 1 2 3 4");
+  EXPECT_EQ(read_file(t.dir.file("adatc.dat")), std::string("a\0aaa\0", 6));
+}
+
+}  // namespace

@@ -1,0 +1,436 @@
+// Whole runs of the record store through pipes, in a temporary folder: the
+// console bytes and both files.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "store_test_support.hpp"
+#include "tests/support/program_run.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using namespace store_test;
+using testing_support::read_file;
+using testing_support::TempDir;
+using testing_support::write_file;
+
+struct Store {
+  TempDir dir;
+  std::string dat() const { return dir.file("adatc.dat"); }
+  std::string ind() const { return dir.file("adatc.ind"); }
+
+  testing_support::RunResult Run(const std::string& input) const {
+    auto result = testing_support::run_program(PROGRAM_PATH, input, dir.path());
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 0);
+    return result;
+  }
+  std::string Index() const { return IndexKep(read_file(ind())); }
+  std::string Adat() const { return AdatKep(read_file(dat())); }
+};
+
+// The answers that add one record.
+std::string Add(const std::string& az, const std::string& inf) {
+  return "1\n" + az + "\n" + inf + "\n";
+}
+std::string Del(const std::string& az) { return "2\n" + az + "\n"; }
+// What adding writes.
+const std::string kAdded = kMenu + kAzKerdes + kInfKerdes;
+
+// A fresh store lists this.
+const std::string kUresLista =
+    Lista({{" ", 0}, {" ", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {}, 0);
+
+TEST(IndexedStore, WritesWindows1250Bytes) {
+  Store s;
+  auto r = s.Run("2\n0\n");
+  EXPECT_EQ(r.out,
+            "\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0\n"
+            "Nincs mit t\xF6r\xF6lni!"
+            "\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0\n");
+}
+
+TEST(IndexedStore, FirstRunWithoutFiles) {
+  Store s;
+  auto r = s.Run("3\n0\n");
+  EXPECT_EQ(r.out, kMenu + kUresLista + kMenu);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(testing_support::file_exists(s.dat()));
+  EXPECT_EQ(read_file(s.dat()), "");
+  // The layout itself: identifier " " and its zero byte, two filler bytes of no
+  // meaning, then Poz little-endian: the count 0, then the free slots 0 to 4.
+  std::string index = read_file(s.ind());
+  ASSERT_EQ(index.size(), 48u);
+  for (int i = 0; i < 6; ++i) {
+    std::string poz(4, '\0');
+    poz[0] = static_cast<char>(i == 0 ? 0 : i - 1);
+    EXPECT_EQ(index.substr(8 * i, 2), std::string(" \0", 2)) << i;
+    EXPECT_EQ(index.substr(8 * i + 4, 4), poz) << i;
+  }
+  EXPECT_FALSE(testing_support::file_exists(s.dir.file("adatc.ind.tmp")));
+}
+
+TEST(IndexedStore, RecordLayoutInTheDataFile) {
+  Store s;
+  s.Run(Add("x", "abc") + Add("y", "d") + "0\n");
+  std::string adat = read_file(s.dat());
+  ASSERT_EQ(adat.size(), 12u);
+  EXPECT_EQ(adat.substr(0, 6), std::string("x\0abc\0", 6));
+  EXPECT_EQ(adat.substr(6, 2), std::string("y\0", 2));
+  EXPECT_EQ(adat.substr(8, 2), std::string("d\0", 2));
+  EXPECT_EQ(s.Index(), " 2 | x:0 y:1 2 3 4");
+}
+
+TEST(IndexedStore, Refusals) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string out;
+    std::string adat;
+    std::string index;
+  };
+  const std::string five =
+      Add("a", "1") + Add("b", "2") + Add("c", "3") + Add("d", "4") + Add("e", "5");
+  const std::string five_out = kAdded + kAdded + kAdded + kAdded + kAdded;
+  const std::vector<Case> cases = {
+      {"a sixth record, before any prompt", five + "1\n0\n", five_out + kMenu + kTele + kMenu,
+       "a=1 b=2 c=3 d=4 e=5", " 5 | a:0 b:1 c:2 d:3 e:4"},
+      {"a duplicate, before the information", Add("a", "1") + "1\na\n0\n",
+       kAdded + kMenu + kAzKerdes + kVanMar + kMenu, "a=1", " 1 | a:0 1 2 3 4"},
+      {"deleting from an empty store", "2\n0\n", kMenu + kUres + kMenu, "", " 0 | 0 1 2 3 4"},
+      {"deleting what is not there", Add("a", "1") + Del("b") + "0\n",
+       kAdded + kMenu + kAzKerdes + kNincs + kMenu, "a=1", " 1 | a:0 1 2 3 4"},
+      {"an identifier of two bytes", "1\nab\n0\n", kMenu + kAzKerdes + kHosszuAz + kMenu, "",
+       " 0 | 0 1 2 3 4"},
+      {"information of four bytes", "1\na\nabcd\n0\n",
+       kMenu + kAzKerdes + kInfKerdes + kHosszuInf + kMenu, "", " 0 | 0 1 2 3 4"},
+      {"deleting an over-long identifier", Add("a", "1") + Del("aa") + "0\n",
+       kAdded + kMenu + kAzKerdes + kNincs + kMenu, "a=1", " 1 | a:0 1 2 3 4"},
+      {"a huge identifier is dropped whole", "1\n" + std::string(100000, 'q') + "\n0\n",
+       kMenu + kAzKerdes + kHosszuAz + kMenu, "", " 0 | 0 1 2 3 4"},
+      {"a huge information", "1\nq\n" + std::string(100000, 'q') + "\n3\n0\n",
+       kMenu + kAzKerdes + kInfKerdes + kHosszuInf + kMenu + kUresLista + kMenu, "",
+       " 0 | 0 1 2 3 4"},
+      {"accented bytes count one each", "1\n\xE9\n\xE1\xE9\xF5\n0\n", kAdded + kMenu,
+       "\xE9=\xE1\xE9\xF5", " 1 | \xE9:0 1 2 3 4"},
+  };
+  for (const auto& c : cases) {
+    Store s;
+    auto r = s.Run(c.input);
+    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_EQ(s.Adat(), c.adat) << c.what;
+    EXPECT_EQ(s.Index(), c.index) << c.what;
+  }
+}
+
+TEST(IndexedStore, AnswersMayShareALine) {
+  Store s;
+  auto r = s.Run("1 x abc 1 y de 0");
+  EXPECT_EQ(r.out, kAdded + kAdded + kMenu);
+  EXPECT_EQ(s.Adat(), "x=abc y=de");
+}
+
+TEST(IndexedStore, FreedSlotIsReused) {
+  Store s;
+  s.Run(Add("x", "abc") + Del("x") + Add("y", "de") + "0\n");
+  EXPECT_EQ(read_file(s.dat()).size(), 6u);
+  EXPECT_EQ(s.Adat(), "y=de");
+  EXPECT_EQ(s.Index(), " 1 | y:0 1 2 3 4");
+}
+
+TEST(IndexedStore, DeletedRecordStillListedAmongTheData) {
+  Store s;
+  auto r = s.Run(Add("a", "one") + Add("b", "two") + Del("a") + "3\n0\n");
+  EXPECT_EQ(r.out, kAdded + kAdded + kMenu + kAzKerdes + kMenu +
+                       Lista({{" ", 1}, {"b", 1}, {" ", 0}, {" ", 2}, {" ", 3}, {" ", 4}},
+                             {{"a", "one"}, {"b", "two"}}, 1) +
+                       kMenu);
+  EXPECT_EQ(s.Index(), " 1 | b:1 0 2 3 4");
+}
+
+TEST(IndexedStore, IgnoresOtherKeysAtTheMenu) {
+  Store s;
+  auto r = s.Run(std::string("ab9\x1b[A\x1b\0x4", 10) + Add("x", "abc") +
+                 "\x7f"
+                 "0\n");
+  EXPECT_EQ(r.out, kAdded + kMenu);
+  EXPECT_EQ(s.Adat(), "x=abc");
+}
+
+TEST(IndexedStore, TwoRunsKeepRecordsAndCount) {
+  Store s;
+  s.Run(Add("m", "mmm") + Add("c", "cc") + Add("t", "t") + Del("c") + "0\n");
+  auto r = s.Run("3\n" + Add("a", "aa") + "3\n0\n");
+  EXPECT_EQ(r.out, kMenu +
+                       Lista({{" ", 2}, {"m", 0}, {"t", 2}, {" ", 1}, {" ", 3}, {" ", 4}},
+                             {{"m", "mmm"}, {"c", "cc"}, {"t", "t"}}, 2) +
+                       kAdded + kMenu +
+                       Lista({{" ", 3}, {"a", 1}, {"m", 0}, {"t", 2}, {" ", 3}, {" ", 4}},
+                             {{"m", "mmm"}, {"a", "aa"}, {"t", "t"}}, 3) +
+                       kMenu);
+  EXPECT_EQ(s.Index(), " 3 | a:1 m:0 t:2 3 4");
+  // A third run finds the same.
+  s.Run(Del("m") + "0\n");
+  EXPECT_EQ(s.Index(), " 2 | a:1 t:2 0 3 4");
+}
+
+TEST(IndexedStore, OnlyTheDataFilePresentStartsFresh) {
+  Store s;
+  write_file(s.dat(), std::string("q\0zzz\0r\0yyy\0", 12));
+  auto r = s.Run("3\n0\n");
+  EXPECT_EQ(r.out, kMenu + kUresLista + kMenu);
+  EXPECT_EQ(read_file(s.dat()), "");
+  EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
+}
+
+TEST(IndexedStore, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
+  Store s;
+  write_file(s.ind(), IndexFajl({{'a', 1}, {'b', 0}}, {2, 3, 4}));
+  auto r = s.Run("3\n0\n");
+  EXPECT_EQ(r.out, kMenu + kUresLista + kMenu);
+  EXPECT_EQ(read_file(s.dat()), "");
+  EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
+}
+
+TEST(IndexedStore, DamagedIndexFileIsReportedAndNothingTouched) {
+  struct Case {
+    const char* what;
+    std::string index;
+    std::string err;
+  };
+  const std::string good = IndexFajl({{'a', 1}, {'b', 0}}, {2, 3, 4});
+  auto with_int = [&](std::size_t at, int value) {
+    std::string bytes = good;
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+  };
+  auto with_byte = [&](std::size_t at, char value) {
+    std::string bytes = good;
+    bytes[at] = value;
+    return bytes;
+  };
+  const std::string length = Cp1250("Az indexfájl (adatc.ind) hossza nem 48 bájt!\n");
+  const std::string count = Cp1250("Az indexfájl (adatc.ind) elemszáma hibás!\n");
+  const std::string slots = Cp1250("Az indexfájl (adatc.ind) pozíciói hibásak!\n");
+  const std::string ids = Cp1250("Az indexfájl (adatc.ind) azonosítói hibásak!\n");
+  const std::vector<Case> cases = {
+      {"empty", "", length},
+      {"short", good.substr(0, 47), length},
+      {"long", good + '\0', length},
+      {"count 6", with_int(4, 6), count},
+      {"count -1", with_int(4, -1), count},
+      {"count far out", with_int(4, 0x01000002), count},
+      {"a slot twice", with_int(8 * 5 + 4, 1), slots},
+      {"slot 5", with_int(8 * 5 + 4, 5), slots},
+      {"a negative slot", with_int(8 * 3 + 4, -1), slots},
+      {"identifier without zero byte", with_byte(8 * 1 + 1, 'x'), ids},
+      {"identifiers equal", with_byte(8 * 2, 'a'), ids},
+      {"identifiers descending", with_byte(8 * 1, 'c'), ids},
+  };
+  const std::string adat("b\0bbb\0a\0aaa\0", 12);
+  for (const auto& c : cases) {
+    Store s;
+    write_file(s.dat(), adat);
+    write_file(s.ind(), c.index);
+    auto r = s.Run(Add("z", "zzz") + Del("a") + "0\n");
+    EXPECT_EQ(r.out, "") << c.what;
+    EXPECT_EQ(r.err, c.err) << c.what;
+    EXPECT_EQ(read_file(s.dat()), adat) << c.what;
+    EXPECT_EQ(read_file(s.ind()), c.index) << c.what;
+  }
+  // The sound one, for contrast: it is taken as it is.
+  Store s;
+  write_file(s.dat(), adat);
+  write_file(s.ind(), good);
+  s.Run(Del("a") + "0\n");
+  EXPECT_EQ(s.Index(), " 1 | b:0 1 2 3 4");
+  EXPECT_EQ(read_file(s.dat()), adat);
+}
+
+TEST(IndexedStore, FilesThatCannotBeOpenedAreReported) {
+  const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
+  {
+    Store s;  // the data file is a folder; the index file is sound
+    std::filesystem::create_directory(s.dat());
+    write_file(s.ind(), good);
+    auto r = s.Run(Add("z", "zzz") + "0\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, Cp1250("Az adatfájl (adatc.dat) nem nyitható meg!\n"));
+    EXPECT_EQ(read_file(s.ind()), good);
+  }
+  {
+    Store s;  // the data file is a folder and there is no index: it cannot be created
+    std::filesystem::create_directory(s.dat());
+    auto r = s.Run("0\n");
+    EXPECT_EQ(r.err, Cp1250("Az adatfájl (adatc.dat) nem hozható létre!\n"));
+    EXPECT_FALSE(testing_support::file_exists(s.ind()));
+  }
+  {
+    Store s;  // the index file is a folder
+    write_file(s.dat(), std::string("a\0aaa\0", 6));
+    std::filesystem::create_directory(s.ind());
+    auto r = s.Run("0\n");
+    EXPECT_EQ(r.err, Cp1250("Az indexfájl (adatc.ind) nem olvasható!\n"));
+    EXPECT_EQ(read_file(s.dat()), std::string("a\0aaa\0", 6));
+  }
+}
+
+TEST(IndexedStore, UnreadableFilesAreNotTakenForMissingOnes) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  const std::string adat("a\0aaa\0", 6);
+  const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
+  for (const char* which : {"adatc.dat", "adatc.ind"}) {
+    Store s;
+    write_file(s.dat(), adat);
+    write_file(s.ind(), good);
+    std::filesystem::permissions(s.dir.file(which), std::filesystem::perms::none);
+    auto r = s.Run("0\n");
+    EXPECT_EQ(r.err, Cp1250(std::string(which) == "adatc.dat"
+                                ? "Az adatfájl (adatc.dat) nem nyitható meg!\n"
+                                : "Az indexfájl (adatc.ind) nem nyitható meg!\n"));
+    std::filesystem::permissions(s.dir.file(which), std::filesystem::perms::owner_all);
+    EXPECT_EQ(read_file(s.dat()), adat) << which;
+    EXPECT_EQ(read_file(s.ind()), good) << which;
+  }
+}
+
+TEST(IndexedStore, RecordThatCannotBeWrittenIsNotIndexed) {
+  Store s;
+  std::filesystem::create_symlink("/dev/full", s.dat());
+  auto r = s.Run(Add("x", "abc") + "0\n");
+  EXPECT_EQ(r.out, kAdded + Cp1250("Az adatfájl (adatc.dat) nem írható!") + kMenu);
+  EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
+}
+
+TEST(IndexedStore, IndexThatCannotBeSavedKeepsTheOldOne) {
+  Store s;
+  s.Run(Add("a", "aaa") + "0\n");
+  std::string before = read_file(s.ind());
+  std::filesystem::create_directory(s.dir.file("adatc.ind.tmp"));
+  auto r = s.Run(Del("a") + "0\n");
+  EXPECT_EQ(r.err, Cp1250("Az indexfájl (adatc.ind) nem menthető!\n"));
+  EXPECT_EQ(read_file(s.ind()), before);
+}
+
+TEST(IndexedStore, EndOfInputLeavesAsKeyZero) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string out;
+    std::string index;
+  };
+  const std::vector<Case> cases = {
+      {"no input at all", "", kMenu, " 0 | 0 1 2 3 4"},
+      {"at the menu", Add("a", "aaa"), kAdded + kMenu, " 1 | a:0 1 2 3 4"},
+      {"at the identifier", Add("a", "aaa") + "1\n", kAdded + kMenu + kAzKerdes + "\n",
+       " 1 | a:0 1 2 3 4"},
+      {"at the information", "1\nb\n", kMenu + kAzKerdes + kInfKerdes + "\n", " 0 | 0 1 2 3 4"},
+      {"at the identifier to delete", Add("a", "aaa") + "2\n", kAdded + kMenu + kAzKerdes + "\n",
+       " 1 | a:0 1 2 3 4"},
+  };
+  for (const auto& c : cases) {
+    Store s;
+    auto r = s.Run(c.input);
+    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_EQ(s.Index(), c.index) << c.what;
+  }
+}
+
+// ---- signals, with standard input a pipe that stays open ----
+
+struct Ended {
+  std::string out;
+  bool exited = false;
+  int status = -1;
+};
+
+// Starts the program in `dir`, gives it `input` and keeps its standard input
+// open; once `shown` has appeared in its output, sends it `sig`.
+Ended Interrupt(const std::string& dir, const std::string& input, const std::string& shown,
+                int sig) {
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) return {};
+  signal(SIGPIPE, SIG_IGN);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  if (write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+    ADD_FAILURE() << "input not written";
+  }
+  Ended ended;
+  bool sent = false;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    if (!sent && ended.out.find(shown) != std::string::npos) {
+      kill(pid, sig);
+      sent = true;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      ADD_FAILURE() << "the program did not end";
+      break;
+    }
+    pollfd pfd{out[0], POLLIN, 0};
+    if (poll(&pfd, 1, 50) <= 0) continue;
+    char buffer[4096];
+    ssize_t got = read(out[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    ended.out.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(in[1]);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ended.exited = WIFEXITED(status);
+  ended.status = ended.exited ? WEXITSTATUS(status) : -1;
+  return ended;
+}
+
+TEST(IndexedStore, SignalsEndItAsKeyZero) {
+  struct Case {
+    const char* what;
+    int sig;
+    std::string input;
+    std::string shown;  // the signal comes once this is on the screen
+    std::string out;
+  };
+  const std::string at_menu = kAdded + kMenu.substr(0, kMenu.size() - 1);
+  const std::string at_prompt = kAdded + kMenu + kAzKerdes;
+  const std::vector<Case> cases = {
+      {"SIGTERM at the menu", SIGTERM, Add("a", "aaa"), at_menu, at_menu + "\n"},
+      {"SIGHUP at the menu", SIGHUP, Add("a", "aaa"), at_menu, at_menu + "\n"},
+      {"SIGINT at the menu", SIGINT, Add("a", "aaa"), at_menu, at_menu + "\n"},
+      {"SIGTERM at the identifier", SIGTERM, Add("a", "aaa") + "1\n", at_prompt, at_prompt + "\n"},
+      {"SIGINT at the information", SIGINT, Add("a", "aaa") + "1\nb\n", at_prompt + kInfKerdes,
+       at_prompt + kInfKerdes + "\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    Ended ended = Interrupt(dir.path(), c.input, c.shown, c.sig);
+    EXPECT_TRUE(ended.exited) << c.what;
+    EXPECT_EQ(ended.status, 0) << c.what;
+    EXPECT_EQ(ended.out, c.out) << c.what;
+    EXPECT_EQ(IndexKep(read_file(dir.file("adatc.ind"))), " 1 | a:0 1 2 3 4") << c.what;
+    EXPECT_EQ(AdatKep(read_file(dir.file("adatc.dat"))), "a=aaa") << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+
+// What the dialogue and terminal tests of the record store share: its texts
+// as the Windows-1250 bytes it writes, and its two files made readable.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "index_table.hpp"
+
+namespace store_test {
+
+// The test sources are UTF-8; the program writes Windows-1250. The texts use
+// only letters that both encode alike (Latin-1 ones) and ő, ű.
+inline std::string Cp1250(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80 || i + 1 == utf8.size()) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    unsigned kod = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
+    if (kod == 0x151) kod = 0xF5;  // ő
+    if (kod == 0x171) kod = 0xFB;  // ű
+    out += static_cast<char>(kod);
+  }
+  return out;
+}
+
+inline const std::string kMenu = Cp1250("\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0") + "\n";
+inline const std::string kAzKerdes = Cp1250("Azonosító (max 1 karakter):");
+inline const std::string kInfKerdes = Cp1250("Információ (max 3 karakter):");
+inline const std::string kTele = Cp1250("Nem vehetö fel több elem!");
+inline const std::string kVanMar = Cp1250("Van már ilyen azonosítójú rekord!");
+inline const std::string kUres = Cp1250("Nincs mit törölni!");
+inline const std::string kNincs = Cp1250("Nincs ilyen rekord!");
+inline const std::string kHosszuAz = Cp1250("Túl hosszú azonosító!");
+inline const std::string kHosszuInf = Cp1250("Túl hosszú információ!");
+
+// The list command's output: the six index rows as (identifier, number), the
+// data rows as (identifier, information), then the count.
+inline std::string Lista(const std::vector<std::pair<std::string, int>>& index,
+                         const std::vector<std::pair<std::string, std::string>>& adat, int n) {
+  std::string out = Cp1250("\nIndextábla\nInd Az-ó Poz\n");
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    out += std::to_string(i) + ".  " + index[i].first + "    " + std::to_string(index[i].second) +
+           "\n";
+  }
+  out += Cp1250("\nAdatfájl\nSsz Az-ó Inf-ó\n");
+  for (std::size_t i = 0; i < adat.size(); ++i) {
+    out += std::to_string(i) + ".  " + adat[i].first + "    " + adat[i].second + "\n";
+  }
+  return out + Cp1250("\nElemek száma:") + std::to_string(n) + "\n";
+}
+
+// A text field up to its zero byte.
+inline std::string Szoveg(const char* mezo, std::size_t meret) {
+  return std::string(mezo, strnlen(mezo, meret));
+}
+
+// The meaningful bytes of an index file: "n | az:slot ..." over positions 1 to
+// 5, the identifiers of live entries only; "size N" when it is not 48 bytes.
+inline std::string IndexKep(const std::string& bajtok) {
+  if (bajtok.size() != sizeof(IndexTabla)) return "size " + std::to_string(bajtok.size());
+  IndexTabla tabla{};
+  std::memcpy(&tabla, bajtok.data(), sizeof tabla);
+  std::string kep = Szoveg(tabla[0].Az.data(), 2) + std::to_string(tabla[0].Poz) + " |";
+  for (int i = 1; i < kTablaMeret; ++i) {
+    kep += ' ';
+    if (i <= tabla[0].Poz) kep += Szoveg(tabla[i].Az.data(), 2) + ':';
+    kep += std::to_string(tabla[i].Poz);
+  }
+  return kep;
+}
+
+// The records of a data file, "az=inf" a slot.
+inline std::string AdatKep(const std::string& bajtok) {
+  std::string kep;
+  for (std::size_t i = 0; i + 6 <= bajtok.size(); i += 6) {
+    if (!kep.empty()) kep += ' ';
+    kep += Szoveg(bajtok.data() + i, 2) + '=' + Szoveg(bajtok.data() + i + 2, 4);
+  }
+  if (bajtok.size() % 6 != 0) kep += " +" + std::to_string(bajtok.size() % 6);
+  return kep;
+}
+
+// An index file's bytes for the given live entries, in the order given, with
+// the free slots after them.
+inline std::string IndexFajl(const std::vector<std::pair<char, int>>& elo,
+                             const std::vector<int>& szabad) {
+  IndexTabla tabla = UjTabla();
+  tabla[0].Poz = static_cast<std::int32_t>(elo.size());
+  int i = 1;
+  for (const auto& [az, poz] : elo) {
+    tabla[i].Az = {az, '\0'};
+    tabla[i++].Poz = poz;
+  }
+  for (int poz : szabad) tabla[i++].Poz = poz;
+  return std::string(reinterpret_cast<const char*>(&tabla), sizeof tabla);
+}
+
+}  // namespace store_test
