@@ -44,8 +44,10 @@ int g_terminal = -1;      // the terminal, kept to restore its mode after a sign
 termios g_terminal_mod{};
 
 extern "C" void Jelzes(int) {
+  int mentett_errno = errno;
   g_kilepes = 1;
   if (g_ures_bemenet >= 0) dup2(g_ures_bemenet, STDIN_FILENO);
+  errno = mentett_errno;
 }
 
 void JelzesekBeallitasa() {
@@ -71,8 +73,8 @@ void JelzesekBeallitasa() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-// A key wait broken off by the signal cannot put the terminal back itself,
-// since standard input no longer is the terminal.
+// A key wait broken off by a signal cannot put the terminal back itself, since
+// standard input no longer is the terminal by then.
 void TerminalVisszaallitasa() {
   if (g_terminal < 0) return;
   if (g_kilepes) tcsetattr(g_terminal, TCSANOW, &g_terminal_mod);
