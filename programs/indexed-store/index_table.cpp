@@ -9,8 +9,6 @@ int Hasonlit(const char* kulcs, const Azonosito& az) {
   return std::strncmp(kulcs, az.data(), az.size());
 }
 
-bool Lezart(const Azonosito& az) { return std::memchr(az.data(), '\0', az.size()) != nullptr; }
-
 }  // namespace
 
 IndexTabla UjTabla() {
@@ -61,20 +59,4 @@ void Torol(IndexTabla& tabla, int pos, std::int32_t& n) {
   if (n == 0) {
     for (int i = 1; i < kTablaMeret; ++i) tabla[i].Poz = i - 1;
   }
-}
-
-TablaHiba Ellenoriz(const IndexTabla& tabla) {
-  int n = tabla[0].Poz;
-  if (n < 0 || n > kMaxElem) return TablaHiba::elemszam;
-  std::array<bool, kMaxElem> foglalt{};
-  for (int i = 1; i < kTablaMeret; ++i) {
-    int s = tabla[i].Poz;
-    if (s < 0 || s >= kMaxElem || foglalt[s]) return TablaHiba::pozicio;
-    foglalt[s] = true;
-  }
-  for (int i = 1; i <= n; ++i) {
-    if (!Lezart(tabla[i].Az)) return TablaHiba::azonosito;
-    if (i > 1 && Hasonlit(tabla[i - 1].Az.data(), tabla[i].Az) >= 0) return TablaHiba::azonosito;
-  }
-  return TablaHiba::nincs;
 }

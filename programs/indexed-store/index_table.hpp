@@ -46,7 +46,3 @@ void Beszur(const IndexElem& elem, IndexTabla& tabla, int pos, std::int32_t& n);
 // Removes the live entry at `pos` (1..n), leaving it on top of the free stack,
 // and subtracts 1 from n.
 void Torol(IndexTabla& tabla, int pos, std::int32_t& n);
-
-// What is wrong with a table read from a file, if anything.
-enum class TablaHiba { nincs, elemszam, pozicio, azonosito };
-TablaHiba Ellenoriz(const IndexTabla& tabla);

@@ -113,39 +113,4 @@ TEST(IndexTable, FullTableAndBadArgumentsLeaveItAlone) {
   EXPECT_EQ(pos, 5);
 }
 
-TEST(IndexTable, CheckFindsEachFault) {
-  struct Case {
-    const char* what;
-    void (*ront)(IndexTabla&);
-    TablaHiba hiba;
-  };
-  const std::vector<Case> cases = {
-      {"sound", [](IndexTabla&) {}, TablaHiba::nincs},
-      {"free entries' identifiers mean nothing",
-       [](IndexTabla& t) {
-         t[4].Az = {'x', 'y'};
-       },
-       TablaHiba::nincs},
-      {"count below 0", [](IndexTabla& t) { t[0].Poz = -1; }, TablaHiba::elemszam},
-      {"count above 5", [](IndexTabla& t) { t[0].Poz = 6; }, TablaHiba::elemszam},
-      {"slot twice", [](IndexTabla& t) { t[5].Poz = t[1].Poz; }, TablaHiba::pozicio},
-      {"slot 5", [](IndexTabla& t) { t[5].Poz = 5; }, TablaHiba::pozicio},
-      {"slot -1", [](IndexTabla& t) { t[2].Poz = -1; }, TablaHiba::pozicio},
-      {"identifier without zero",
-       [](IndexTabla& t) {
-         t[2].Az = {'b', 'b'};
-       },
-       TablaHiba::azonosito},
-      {"identifiers equal", [](IndexTabla& t) { t[2].Az = t[1].Az; }, TablaHiba::azonosito},
-      {"identifiers descending", [](IndexTabla& t) { std::swap(t[1].Az, t[3].Az); },
-       TablaHiba::azonosito},
-  };
-  for (const auto& c : cases) {
-    IndexTabla tabla = Tabla({"a", "b", "c"});
-    c.ront(tabla);
-    EXPECT_EQ(Ellenoriz(tabla), c.hiba) << c.what;
-  }
-  EXPECT_EQ(Ellenoriz(UjTabla()), TablaHiba::nincs);
-}
-
 }  // namespace

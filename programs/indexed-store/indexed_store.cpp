@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <span>
 
 #include <fcntl.h>
@@ -16,6 +15,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/key_input.hpp"
+#include "index_file.hpp"
 #include "index_table.hpp"
 
 namespace {
@@ -198,32 +198,16 @@ void Hiba(const char* uzenet) {
   std::fprintf(stderr, "%s\n", uzenet);
 }
 
-// Reads and checks the index file; false, with the fault reported, when it
-// cannot be used.
+// Reads the index file; false, with the fault reported, when it cannot be used.
 bool IndexBeolvasasa(IndexTabla& tabla) {
-  std::FILE* f = std::fopen(ifnev, "rb");
-  if (f == nullptr) {
-    Hiba("Az indexfájl (adatc.ind) nem nyitható meg!");
-    return false;
-  }
-  std::array<char, sizeof(IndexTabla) + 1> bajtok{};
-  std::size_t hossz = std::fread(bajtok.data(), 1, bajtok.size(), f);
-  bool olvashato = std::ferror(f) == 0;
-  std::fclose(f);
-  if (!olvashato) {
-    Hiba("Az indexfájl (adatc.ind) nem olvasható!");
-    return false;
-  }
-  if (hossz != sizeof(IndexTabla)) {
-    Hiba("Az indexfájl (adatc.ind) hossza nem 48 bájt!");
-    return false;
-  }
-  std::memcpy(&tabla, bajtok.data(), sizeof(IndexTabla));
-  switch (Ellenoriz(tabla)) {
-    case TablaHiba::nincs: return true;
-    case TablaHiba::elemszam: Hiba("Az indexfájl (adatc.ind) elemszáma hibás!"); break;
-    case TablaHiba::pozicio: Hiba("Az indexfájl (adatc.ind) pozíciói hibásak!"); break;
-    case TablaHiba::azonosito: Hiba("Az indexfájl (adatc.ind) azonosítói hibásak!"); break;
+  switch (IndexOlvasas(ifnev, tabla)) {
+    case IndexHiba::nincs: return true;
+    case IndexHiba::nem_nyithato: Hiba("Az indexfájl (adatc.ind) nem nyitható meg!"); break;
+    case IndexHiba::nem_olvashato: Hiba("Az indexfájl (adatc.ind) nem olvasható!"); break;
+    case IndexHiba::hossz: Hiba("Az indexfájl (adatc.ind) hossza nem 48 bájt!"); break;
+    case IndexHiba::elemszam: Hiba("Az indexfájl (adatc.ind) elemszáma hibás!"); break;
+    case IndexHiba::pozicio: Hiba("Az indexfájl (adatc.ind) pozíciói hibásak!"); break;
+    case IndexHiba::azonosito: Hiba("Az indexfájl (adatc.ind) azonosítói hibásak!"); break;
   }
   return false;
 }
@@ -255,19 +239,9 @@ std::FILE* Megnyitas(IndexTabla& tabla) {
   return adat;
 }
 
-// Written beside the index file and renamed over it, so that the index file is
-// at every moment either the old one or the whole new one.
+// The index file is at every moment either the old one or the whole new one.
 void IndexMentese(const IndexTabla& tabla) {
-  std::FILE* f = std::fopen(ideiglenes, "wb");
-  bool jo = f != nullptr;
-  if (jo) {
-    jo = std::fwrite(&tabla, sizeof tabla, 1, f) == 1 && std::fflush(f) == 0 &&
-         fsync(fileno(f)) == 0;
-    jo = std::fclose(f) == 0 && jo;
-    jo = jo && std::rename(ideiglenes, ifnev) == 0;
-    if (!jo) std::remove(ideiglenes);
-  }
-  if (!jo) Hiba("Az indexfájl (adatc.ind) nem menthető!");
+  if (!IndexMentes(tabla, ifnev, ideiglenes)) Hiba("Az indexfájl (adatc.ind) nem menthető!");
 }
 
 // Waits for one of the keys 0 to 3; no key at all (end of input, a signal) is 0.
