@@ -24,6 +24,15 @@ int kovetkezo_bajt() {
   return c;
 }
 
+// Drops what is left of a word that is no number.
+void eldob() {
+  int c;
+  do {
+    c = std::getchar();
+  } while (c != EOF && !ures_karakter(c));
+  if (c != EOF) std::ungetc(c, stdin);
+}
+
 // Reads the ring count into `n`. More rings than `Gyuruk` holds are asked for
 // again; an answer that is not a number, or no answer, leaves `n` as it was.
 void GyuruSzam() {
@@ -31,14 +40,24 @@ void GyuruSzam() {
     std::printf("A gyűrűk száma (1-%d):", kMaxGyuru);
     std::fflush(stdout);
     int elso = kovetkezo_bajt();
+    // A plus sign is taken here, so that a word rejected after a leading digit
+    // can only be a number too big to hold: too many rings as well.
+    if (elso == '+') {
+      std::getchar();
+      elso = std::getchar();
+      if (elso != EOF) std::ungetc(elso, stdin);
+      if (!szamjegy(elso)) {
+        eldob();
+        return;
+      }
+    }
     int ertek = 0;
     console::Scan eredmeny = console::scan_int(ertek, INT_MIN, INT_MAX);
     if (eredmeny == console::Scan::ok && ertek <= kMaxGyuru) {
       n = ertek;
       return;
     }
-    // A number too big to hold is too many rings as well; whatever else is
-    // not a number leaves the count alone.
+    // Whatever else is not a number leaves the count alone.
     bool sok = eredmeny == console::Scan::ok || (eredmeny == console::Scan::bad && szamjegy(elso));
     if (!sok) return;
     std::fputs(console::kUtf8Messages.bad_number, stdout);

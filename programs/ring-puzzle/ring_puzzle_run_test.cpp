@@ -45,6 +45,7 @@ TEST(RingPuzzleRun, EveryStateAfterTheCount) {
       {"three rings, keys as sequences and pairs", "3\n\x1b[A\0P\x1b"s, kPrompt + kThree},
       {"three rings, no keys: every pause passes", "3\n", kPrompt + kThree},
       {"count on a line with blanks", "  \t3  \n", kPrompt + kThree},
+      {"count with a plus sign", "+3\n", kPrompt + kThree},
   });
 }
 
@@ -65,6 +66,9 @@ TEST(RingPuzzleRun, NoRingsShowTheEmptyState) {
       {"the smallest count", "-2147483648\n", kPrompt + kEmpty},
       {"not a number", "abc\n", kPrompt + kEmpty},
       {"a sign alone", "-\n", kPrompt + kEmpty},
+      {"a plus sign alone", "+\n", kPrompt + kEmpty},
+      {"a plus sign apart from its digit", "+ 3\n", kPrompt + kEmpty},
+      {"two signs", "++3\n", kPrompt + kEmpty},
       {"no answer at all", "", kPrompt + kEmpty},
   });
 }
@@ -73,6 +77,9 @@ TEST(RingPuzzleRun, MoreRingsThanFitAreAskedAgain) {
   check({
       {"10 rings, then 1", "10\n1\n", kPrompt + kBad + kPrompt + "Kezdőállapot\n1\n1. lépés\n0\n"},
       {"a number too big to hold, then 3", "99999999999\n3\n", kPrompt + kBad + kPrompt + kThree},
+      {"too many with a plus sign, then 3", "+12\n3\n", kPrompt + kBad + kPrompt + kThree},
+      {"too big to hold with a plus sign, then 3", "+99999999999\n3\n",
+       kPrompt + kBad + kPrompt + kThree},
       {"too many, then no answer", "12\n", kPrompt + kBad + kPrompt + kEmpty},
       {"too many, then not a number", "12 x\n", kPrompt + kBad + kPrompt + kEmpty},
   });
