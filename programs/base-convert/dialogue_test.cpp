@@ -27,6 +27,8 @@ TEST(BaseConvertDialogue, WritesTheDigitsAlone) {
        kNumber + kBad + kNumber + kBase + "101\n"},
       {"a number beyond 32 bits is asked again", "2147483648\n7\n8\n",
        kNumber + kBad + kNumber + kBase + "7\n"},
+      {"a number of 10,000 digits is asked again", std::string(10000, '9') + "\n64\n16\n",
+       kNumber + kBad + kNumber + kBase + "40\n"},
       {"not a number, then bases outside 2 to 16", "abc 10\n1\n17\n0\n16\n",
        kNumber + kBad + kNumber + kBase + kBad + kBase + kBad + kBase + kBad + kBase + "A\n"},
       {"input ends before the number", "", kNumber + "\n"},

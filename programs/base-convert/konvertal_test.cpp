@@ -64,4 +64,21 @@ TEST(Konvertal, ZeroIsTheSingleDigitZeroInEveryBase) {
   }
 }
 
+TEST(Konvertal, PowersOfTheBaseAndTheNumbersJustBelowThem) {
+  const std::string table = "0123456789ABCDEF";
+  for (int base = 2; base <= 16; ++base) {
+    // base^k is 1 and k zeros; base^k - 1 is k times the highest digit.
+    long long power = base;
+    for (int k = 1; power <= 2147483647; ++k, power *= base) {
+      DigitBuffer digits = Marked();
+      Konvertal(static_cast<int>(power), base, digits);
+      EXPECT_EQ(Written(digits), "1" + std::string(k, '0')) << base << "^" << k;
+
+      digits = Marked();
+      Konvertal(static_cast<int>(power - 1), base, digits);
+      EXPECT_EQ(Written(digits), std::string(k, table[base - 1])) << base << "^" << k << " - 1";
+    }
+  }
+}
+
 }  // namespace

@@ -25,6 +25,8 @@ TEST(CharStatsDialogue, ListsTheBytesUnderTheHeading) {
       {"leading blanks are kept", "  b a\n", kPrompt + kHeading + "    3 db\na   1 db\nb   1 db\n"},
       {"an accented byte comes last", "k\xE9s\n",
        kPrompt + kHeading + "k   1 db\ns   1 db\n\xE9   1 db\n"},
+      {"an accented letter in UTF-8 is two bytes, listed apart", "k\xC3\xA9s\n",
+       kPrompt + kHeading + "k   1 db\ns   1 db\n\xA9   1 db\n\xC3   1 db\n"},
       {"a line of exactly 100 bytes", std::string(100, 'x') + "\n",
        kPrompt + kHeading + "x 100 db\n"},
       {"no line break at the end", "mama", kPrompt + kHeading + "a   2 db\nm   2 db\n"},
