@@ -1,11 +1,13 @@
 // Lists this very source file, found by its bare name in the working folder,
 // pausing for a key after every twenty lines and once more at the end.
+#include <array>
 #include <cstdio>
 
 #include "console/key_input.hpp"
 
 constexpr const char* kFajl = "text-pager.cpp";
 constexpr int kLapSorai = 20;
+constexpr std::size_t kBlokk = 4096;
 
 int main() {
   // Only the place on the page matters, so even a huge file cannot overflow it.
@@ -18,15 +20,25 @@ int main() {
                  kFajl);
     return 0;
   }
-  // A read error ends the listing as the end of the file does.
-  int c;
-  while ((c = std::fgetc(f)) != EOF) {
-    std::putchar(c);
-    if (c == '\n') {
+  // Read and written a block at a time rather than byte by byte, which would
+  // cost more than all the rest; a block is cut only where a page ends.
+  std::array<char, kBlokk> blokk;
+  std::size_t hossz;
+  do {
+    // A short block is the end of the file, or a read error, which ends the listing alike.
+    hossz = std::fread(blokk.data(), 1, blokk.size(), f);
+    std::size_t kiirva = 0;
+    for (std::size_t i = 0; i < hossz; ++i) {
+      if (blokk[i] != '\n') continue;
       sor = (sor + 1) % kLapSorai;
-      if (sor == 0) console::_getch();
+      if (sor == 0) {
+        std::fwrite(blokk.data() + kiirva, 1, i + 1 - kiirva, stdout);
+        kiirva = i + 1;
+        console::_getch();
+      }
     }
-  }
+    std::fwrite(blokk.data() + kiirva, 1, hossz - kiirva, stdout);
+  } while (hossz == blokk.size());
   if (sor != 0) console::_getch();
   std::fclose(f);
   return 0;

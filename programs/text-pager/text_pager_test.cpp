@@ -26,6 +26,20 @@ std::string lines(int from, int count) {
   return text;
 }
 
+// Line `number`, `width` bytes long with its line break.
+std::string wide_line(int number, std::size_t width) {
+  std::string text = "line " + std::to_string(number);
+  text.resize(width - 1, '.');
+  return text + "\n";
+}
+
+// `count` lines of `width` bytes each, numbered from `from`.
+std::string wide_lines(int from, int count, std::size_t width) {
+  std::string text;
+  for (int i = from; i < from + count; ++i) text += wide_line(i, width);
+  return text;
+}
+
 // A file and the text the pager shows before each pause, in order, then what
 // follows the last pause; no pages: a file for the pipe only.
 struct Case {
@@ -47,6 +61,17 @@ const std::vector<Case>& cases() {
        lines(1, 19) + "twentieth",
        {lines(1, 19) + "twentieth", ""}},
       {"40 lines: two pauses", lines(1, 40), {lines(1, 20), lines(21, 20), ""}},
+      // Files longer than the pager reads at once, whose pages must still end
+      // exactly at every 20th line break.
+      {"pages over 4096 bytes, cut inside a line",
+       wide_lines(1, 45, 100),
+       {wide_lines(1, 20, 100), wide_lines(21, 20, 100), wide_lines(41, 5, 100), ""}},
+      {"the 40th line break as byte 4096",
+       wide_lines(1, 39, 100) + wide_line(40, 196) + "tail",
+       {wide_lines(1, 20, 100), wide_lines(21, 19, 100) + wide_line(40, 196), "tail"}},
+      {"a long file with pages far apart",
+       wide_lines(1, 20, 1000) + wide_lines(21, 21, 10),
+       {wide_lines(1, 20, 1000), wide_lines(21, 20, 10), wide_line(41, 10), ""}},
       {"bytes as they are", "\xc3\xa1rv\xedzt\x00\xff\r\n\tend\n"s, {}},
   };
   return all;
