@@ -4,23 +4,27 @@
 
 namespace {
 
-void Betesz(Verem& verem, int& teto, int also, int felso, int& legmelyebb) {
+void Betesz(Verem& verem, int& teto, int also, int felso, VeremNaplo& naplo) {
   Verembe(verem, teto, also, felso);
-  if (teto + 1 > legmelyebb) legmelyebb = teto + 1;
+  if (naplo.BetettDb < static_cast<int>(naplo.Betett.size())) {
+    naplo.Betett[naplo.BetettDb] = Tartomany{also, felso};
+  }
+  ++naplo.BetettDb;
+  if (teto + 1 > naplo.Legmelyebb) naplo.Legmelyebb = teto + 1;
 }
 
 }  // namespace
 
 void GyorsRend(Szamok& a, int n) {
-  int legmelyebb = 0;
-  GyorsRend(a, n, legmelyebb);
+  VeremNaplo naplo;
+  GyorsRend(a, n, naplo);
 }
 
-void GyorsRend(Szamok& a, int n, int& legmelyebb) {
+void GyorsRend(Szamok& a, int n, VeremNaplo& naplo) {
   Verem verem{};
   int teto = -1;
-  legmelyebb = 0;
-  Betesz(verem, teto, 0, n - 1, legmelyebb);
+  naplo = VeremNaplo{};
+  Betesz(verem, teto, 0, n - 1, naplo);
   while (teto >= 0) {
     int lo = 0;
     int hi = 0;
@@ -45,11 +49,11 @@ void GyorsRend(Szamok& a, int n, int& legmelyebb) {
 
     // The smaller part goes on last, so it is sorted next; on a tie the left one.
     if (j - lo > hi - i) {
-      Betesz(verem, teto, lo, j, legmelyebb);
-      Betesz(verem, teto, i, hi, legmelyebb);
+      Betesz(verem, teto, lo, j, naplo);
+      Betesz(verem, teto, i, hi, naplo);
     } else {
-      Betesz(verem, teto, i, hi, legmelyebb);
-      Betesz(verem, teto, lo, j, legmelyebb);
+      Betesz(verem, teto, i, hi, naplo);
+      Betesz(verem, teto, lo, j, naplo);
     }
   }
 }

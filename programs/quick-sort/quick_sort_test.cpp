@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quick_sort.hpp"
@@ -18,41 +19,89 @@ Szamok numbers_from(const std::vector<int>& values) {
   return a;
 }
 
-TEST(GyorsRend, SortsTheTracedCases) {
+using Ranges = std::vector<std::pair<int, int>>;
+
+Ranges pushed(const VeremNaplo& naplo) {
+  Ranges ranges;
+  const int kept = std::min(naplo.BetettDb, static_cast<int>(naplo.Betett.size()));
+  for (int p = 0; p < kept; ++p) ranges.emplace_back(naplo.Betett[p].Also, naplo.Betett[p].Felso);
+  return ranges;
+}
+
+// Small arrays followed push by push: each split pushes (lo, j) and (i, hi),
+// the smaller last so that it is sorted next, the left one last on a tie.
+TEST(GyorsRend, PushesThePartsOfTheTracedCasesInOrder) {
   struct Case {
     const char* what;
     std::vector<int> before;
     int n;
     std::vector<int> after;
-    int depth;  // the most ranges on the stack at once
+    Ranges pushes;
   };
   const std::vector<Case> cases = {
-      {"3 1 2: two splits, each pushing two parts", {3, 1, 2}, 3, {1, 2, 3}, 2},
-      {"2 2 2: equal numbers are exchanged, the array stays", {2, 2, 2}, 3, {2, 2, 2}, 2},
-      {"1 2: an empty left part is pushed and dropped", {1, 2}, 2, {1, 2}, 2},
-      {"count 1: one range pushed and dropped", {5, 1}, 1, {5, 1}, 1},
-      {"count 0: the empty range pushed and dropped", {5, 1}, 0, {5, 1}, 1},
-      {"drawn numbers with a pair",
-       {7, 0, 20, 13, 5, 5, 18, 2, 9, 11},
-       10,
-       {0, 2, 5, 5, 7, 9, 11, 13, 18, 20},
-       3},
-      {"increasing", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 3},
-      // Split 5 + 5, then 2 + 2 under the waiting right half, then 1 + 1.
-      {"decreasing", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 4},
-      {"ten equal numbers, halved each time",
-       {4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
-       10,
-       {4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
-       4},
-      {"negative numbers too", {0, -5, 3, -5}, 4, {-5, -5, 0, 3}, 2},
+      {"3 1 2: j 0, i 1, the one-element left part last; then a tie, (1, 1) last",
+       {3, 1, 2},
+       3,
+       {1, 2, 3},
+       {{0, 2}, {1, 2}, {0, 0}, {2, 2}, {1, 1}}},
+      {"1 3 2: the larger left part waits below the smaller right one",
+       {1, 3, 2},
+       3,
+       {1, 2, 3},
+       {{0, 2}, {0, 1}, {2, 2}, {1, 1}, {0, -1}}},
+      {"2 2 2: both scans stop on equal numbers, j 0 and i 2, the array stays",
+       {2, 2, 2},
+       3,
+       {2, 2, 2},
+       {{0, 2}, {2, 2}, {0, 0}}},
+      {"1 2: j -1 and i 1, the empty left part pushed last",
+       {1, 2},
+       2,
+       {1, 2},
+       {{0, 1}, {1, 1}, {0, -1}}},
+      {"count 1: one range pushed and dropped", {5, 1}, 1, {5, 1}, {{0, 0}}},
+      {"count 0: the empty range pushed and dropped", {5, 1}, 0, {5, 1}, {{0, -1}}},
   };
   for (const auto& c : cases) {
     Szamok a = numbers_from(c.before);
-    int depth = -1;
-    GyorsRend(a, c.n, depth);
+    VeremNaplo naplo;
+    GyorsRend(a, c.n, naplo);
     EXPECT_EQ(a, numbers_from(c.after)) << c.what;
-    EXPECT_EQ(depth, c.depth) << c.what;
+    EXPECT_EQ(pushed(naplo), c.pushes) << c.what;
+    EXPECT_EQ(naplo.BetettDb, static_cast<int>(c.pushes.size())) << c.what;
+  }
+}
+
+TEST(GyorsRend, SortsTenNumbers) {
+  struct Case {
+    const char* what;
+    std::vector<int> before;
+    std::vector<int> after;
+    int depth;  // the most ranges on the stack at once
+  };
+  const std::vector<Case> cases = {
+      {"drawn numbers with a pair",
+       {7, 0, 20, 13, 5, 5, 18, 2, 9, 11},
+       {0, 2, 5, 5, 7, 9, 11, 13, 18, 20},
+       3},
+      {"increasing", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 3},
+      // Split 5 + 5, then 2 + 2 under the waiting right half, then 1 + 1.
+      {"decreasing", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 4},
+      {"ten equal numbers, halved each time",
+       {4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+       {4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+       4},
+      {"negative numbers too",
+       {0, -5, 3, -5, 20, -1, 7, 7, -20, 1},
+       {-20, -5, -5, -1, 0, 1, 3, 7, 7, 20},
+       3},
+  };
+  for (const auto& c : cases) {
+    Szamok a = numbers_from(c.before);
+    VeremNaplo naplo;
+    GyorsRend(a, kSzamDb, naplo);
+    EXPECT_EQ(a, numbers_from(c.after)) << c.what;
+    EXPECT_EQ(naplo.Legmelyebb, c.depth) << c.what;
   }
 }
 
@@ -73,16 +122,18 @@ std::string shown(const Szamok& a, int n) {
 
 // Sorts the first n numbers of `before`. Sound when they come out the same
 // numbers in non-decreasing order, the rest untouched, with the stack never
-// deeper than floor(log2 n) + 1 entries. Kept free of allocation, since the
-// exhaustive tests call it a million times.
+// deeper than floor(log2 n) + 1 entries and at most n - 1 splits. Kept free of
+// allocation, since the exhaustive tests call it a million times.
 bool sorts_soundly(const Szamok& before, int n, int& depth) {
   Szamok a = before;
-  depth = -1;
-  GyorsRend(a, n, depth);
+  VeremNaplo naplo;
+  GyorsRend(a, n, naplo);
+  depth = naplo.Legmelyebb;
   return std::is_sorted(a.begin(), a.begin() + n) &&
          std::is_permutation(a.begin(), a.begin() + n, before.begin()) &&
          std::equal(a.begin() + n, a.end(), before.begin() + n) &&
-         depth <= std::max(1, floor_log2(n) + 1) && depth <= kVeremMeret;
+         depth <= std::max(1, floor_log2(n) + 1) && depth <= kVeremMeret &&
+         naplo.BetettDb <= std::max(1, 2 * n - 1);
 }
 
 TEST(GyorsRend, SortsEveryArrangementOfTenFromFourValuesWithinFourEntries) {
