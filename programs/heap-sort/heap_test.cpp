@@ -29,6 +29,13 @@ TEST(Sullyeszt, SiftsDownAsTheMinHeapAsks) {
   const std::vector<Case> cases = {
       {"the left child is taken on a tie", {5, 3, 3}, 1, 3, {3, 5, 3}},
       {"an equal child stops the sift", {4, 4, 6}, 1, 3, {4, 4, 6}},
+      // Below a heap the stop cannot be told from moving the equal child up;
+      // with a smaller number under it, it can.
+      {"an equal child stops the sift before anything below it",
+       {4, 4, 6, 1, 9},
+       1,
+       5,
+       {4, 4, 6, 1, 9}},
       {"a tie below the top goes left as well", {9, 2, 2, 3, 4, 2, 6}, 1, 7, {2, 3, 2, 9, 4, 2, 6}},
       {"the smaller right child moves up", {7, 4, 1, 5, 6}, 1, 5, {1, 4, 7, 5, 6}},
       {"nothing past m is looked at", {9, 5, 1}, 1, 2, {5, 9, 1}},
