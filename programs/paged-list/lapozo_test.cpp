@@ -1,10 +1,17 @@
 // The window moves and the accepted keys, without a terminal.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "console/key_input.hpp"
 #include "lapozo.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -113,6 +120,66 @@ TEST(PagedListKeys, UresClearsAndBovit1EnablesOneCode) {
   Bovit1(halmaz, 255);
   Bovit1(halmaz, 255);
   EXPECT_EQ(enabled(halmaz), (std::vector<int>{0, 255}));
+}
+
+struct Read {
+  int code;
+  int prefixed;
+  bool operator==(const Read&) const = default;
+  friend void PrintTo(const Read& r, std::ostream* os) {
+    *os << "code " << r.code << ", prefixed " << r.prefixed;
+  }
+};
+
+// Calls BillBe with `keys` as the bytes of standard input; Esc and the given
+// navigation codes are enabled. Also tells whether it left input unread.
+Read read_key(const std::string& keys, const std::vector<int>& navigation, bool& left_over) {
+  testing_support::TempDir dir;
+  testing_support::write_file(dir.file("keys"), keys);
+  int saved_in = dup(STDIN_FILENO);
+  int in = open(dir.file("keys").c_str(), O_RDONLY);
+  dup2(in, STDIN_FILENO);
+  close(in);
+
+  Billentyuk normal;
+  Billentyuk navigacios;
+  Ures(normal);
+  Ures(navigacios);
+  Bovit1(normal, kEsc);
+  for (int code : navigation) Bovit1(navigacios, code);
+  Read read{-2, 7};
+  read.code = BillBe(normal, navigacios, read.prefixed);
+  left_over = console::_getch() != console::kNoKey;
+
+  dup2(saved_in, STDIN_FILENO);
+  close(saved_in);
+  std::clearerr(stdin);
+  return read;
+}
+
+TEST(PagedListKeys, BillBeReturnsTheFirstEnabledKeyAndWhetherItWasAPair) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::vector<int> navigation;
+    Read expected;
+  };
+  const std::vector<Case> cases = {
+      {"Esc", "\x1b", {kDown}, {kEsc, 0}},
+      {"a NUL pair", "\0Q"s, {kPgDn}, {kPgDn, 1}},
+      {"an escape sequence", "\x1b[6~", {kPgDn}, {kPgDn, 1}},
+      {"keys not enabled are dropped", "\0H\x1b[5~Q\xe0Qx\0\x1b\0Q"s, {kPgDn}, {kPgDn, 1}},
+      {"a navigation code without the prefix is ordinary", "P\xe0P\x1b", {kDown}, {kEsc, 0}},
+      {"no key at all: Esc", "", {kDown}, {kEsc, 0}},
+      {"input ends after a prefix: Esc", "\0"s, {kDown}, {kEsc, 0}},
+      {"input ends after keys not enabled: Esc", "x\0H", {kDown}, {kEsc, 0}},
+  };
+  for (const auto& c : cases) {
+    bool left_over = true;
+    EXPECT_EQ(read_key(c.keys, c.navigation, left_over), c.expected) << c.what;
+    EXPECT_FALSE(left_over) << c.what << ": read too little";
+  }
 }
 
 }  // namespace
