@@ -17,6 +17,11 @@ using testing_support::TempDir;
 // The screen shows "\r\n" for each line break.
 const std::string kMenuSor = Cp1250("Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0");
 
+// The mode a shell leaves for a program: lines edited by the terminal, echoed.
+bool line_mode(const termios& mode) {
+  return (mode.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG);
+}
+
 bool same_mode(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
          a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
@@ -67,6 +72,7 @@ TEST(IndexedStoreTerminal, MenuTakesKeysWithoutEnterAndIgnoresOthers) {
   ASSERT_TRUE(t.session.wait_exit());
   EXPECT_TRUE(t.session.exited());
   EXPECT_EQ(t.session.status(), 0);
+  EXPECT_TRUE(line_mode(t.session.mode()));
   EXPECT_EQ(t.Index(), " 1 | q:0 1 2 3 4");
 }
 
@@ -74,18 +80,21 @@ TEST(IndexedStoreTerminal, CtrlCAtTheMenuSavesTheIndex) {
   Terminal t;
   t.Menu();
   termios before = t.Add("a", "aaa");
+  ASSERT_TRUE(line_mode(before));
   t.session.interrupt();
   ASSERT_TRUE(t.session.wait_exit());
   EXPECT_TRUE(t.session.exited());
   EXPECT_EQ(t.session.status(), 0);
   EXPECT_TRUE(same_mode(t.session.mode(), before));
   EXPECT_EQ(t.Index(), " 1 | a:0 1 2 3 4");
+  EXPECT_FALSE(testing_support::file_exists(t.dir.file("adatc.ind.tmp")));
 }
 
 TEST(IndexedStoreTerminal, CtrlCAtTheIdentifierPromptDropsTheCommand) {
   Terminal t;
   t.Menu();
   termios before = t.Add("a", "aaa");
+  ASSERT_TRUE(line_mode(before));
   t.session.send("1");
   t.WaitFor(kAzKerdes);
   t.session.send("b");  // typed, not yet entered

@@ -159,10 +159,18 @@ TEST(IndexedStore, DeletedRecordStillListedAmongTheData) {
 
 TEST(IndexedStore, IgnoresOtherKeysAtTheMenu) {
   Store s;
-  auto r = s.Run(std::string("ab9\x1b[A\x1b\0x4", 10) + Add("x", "abc") +
-                 "\x7f"
+  // The neighbours of 0 and 3, letters, an arrow, Esc, a high byte: all dropped.
+  // A prefix 0 is dropped too, and the code after it judged by itself: 3 lists.
+  const std::string keys = "/4:ab9\x1b[A\x1b\xf0\x7f";
+  auto r = s.Run(keys + Add("x", "abc") + keys +
+                 std::string("\0"
+                             "3",
+                             2) +
                  "0\n");
-  EXPECT_EQ(r.out, kAdded + kMenu);
+  EXPECT_EQ(r.out, kAdded + kMenu +
+                       Lista({{" ", 1}, {"x", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}},
+                             {{"x", "abc"}}, 1) +
+                       kMenu);
   EXPECT_EQ(s.Adat(), "x=abc");
 }
 
@@ -431,6 +439,18 @@ TEST(IndexedStore, SignalsEndItAsKeyZero) {
     EXPECT_EQ(IndexKep(read_file(dir.file("adatc.ind"))), " 1 | a:0 1 2 3 4") << c.what;
     EXPECT_EQ(AdatKep(read_file(dir.file("adatc.dat"))), "a=aaa") << c.what;
   }
+}
+
+TEST(IndexedStore, RecordReachesTheFileAtOnceAndTheIndexOnlyAtTheEnd) {
+  // Killed outright at the menu after two additions: nothing is saved then,
+  // but both records are already in the data file.
+  TempDir dir;
+  const std::string shown = kAdded + kAdded + kMenu.substr(0, kMenu.size() - 1);
+  Ended ended = Interrupt(dir.path(), Add("a", "aaa") + Add("b", "bb"), shown, SIGKILL);
+  EXPECT_FALSE(ended.exited);
+  EXPECT_EQ(AdatKep(read_file(dir.file("adatc.dat"))), "a=aaa b=bb");
+  EXPECT_FALSE(testing_support::file_exists(dir.file("adatc.ind")));
+  EXPECT_FALSE(testing_support::file_exists(dir.file("adatc.ind.tmp")));
 }
 
 }  // namespace
