@@ -19,7 +19,7 @@ using Azonosito = std::array<char, kMaxAz + 1>;
 
 struct IndexElem {
   Azonosito Az{};
-  std::array<char, 2> Kitolto{};  // filler before Poz; written as zeros
+  std::array<char, 2> Kitolto{};  // filler before Poz: zeros in new entries, ignored on reading
   std::int32_t Poz = 0;           // slot number; in entry 0 the record count
 };
 
