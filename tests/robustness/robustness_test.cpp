@@ -1,10 +1,14 @@
 // Every program, fed input no person should type, must end by itself, with
-// status 0, never killed by a signal; the record store must keep what an
-// earlier run saved. And every program's ordinary run is clean under memcheck.
+// status 0, never killed by a signal; the record store must keep its files
+// sound and keep what an earlier run saved. And every program's run, ordinary
+// or hostile, is clean under memcheck: no error, no block left allocated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,34 +18,46 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::file_exists;
 using testing_support::read_file;
 using testing_support::run_program;
 using testing_support::TempDir;
 
 struct Program {
   const char* name;
-  std::string dialogue;  // one ordinary, complete run
+  // One ordinary, complete run, answer by answer: what is typed at each
+  // prompt, key presses included ("\x1b" is Esc).
+  std::vector<std::string> answers;
 };
 
-// Keys and answers alike come through standard input; "\x1b" is Esc.
 const std::vector<Program> kPrograms = {
-    {"indexed-store", "1\nb\nxyz\n3\n0\n"},
-    {"paged-list", "3\n10\n20\n30\n2\n\x1b[6~\x1b[A\x1b"},
-    {"heap-sort", ""},
-    {"quick-sort", ""},
-    {"ring-puzzle", "2\nabcd"},
-    {"digit-expr", "1+2-3\n"},
-    {"base-convert", "255\n16\n"},
-    {"char-stats", "mama\n"},
-    {"distinct-chars", "abc\n"},
-    {"text-pager", "   "},
-    {"shop-debts", "2\n1\nalma\n5\nkorte\n7\n3\n4\n"},
-    {"column-purge", "2\n2\n1\n2\n1\n3\n"},
-    {"mean-deviation", "2\n1\n3\n"},
-    {"positive-stats", "3\n1.5\n-2\n2.5\n"},
-    {"monotone-check", "3\n1\n2\n2\n"},
-    {"circle-metrics", "2\n"},
+    {"indexed-store", {"1\n", "b\n", "xyz\n", "2\n", "c\n", "3\n", "0\n"}},
+    {"paged-list",
+     {"3\n", "10\n", "20\n", "30\n", "2\n", "\x1b[6~", "\x1b[A", std::string("\0P", 2), "\x1b"}},
+    {"heap-sort", {}},
+    {"quick-sort", {}},
+    {"ring-puzzle", {"2\n", "a", "\x1b[B"}},
+    {"digit-expr", {"1+2-3\n"}},
+    {"base-convert", {"255\n", "16\n"}},
+    {"char-stats", {"mama\n"}},
+    {"distinct-chars", {"abc\n"}},
+    {"text-pager", {" ", " ", " "}},
+    {"shop-debts", {"2\n", "1\n", "alma\n", "5\n", "korte\n", "7\n", "3\n", "4\n"}},
+    {"column-purge", {"2\n", "2\n", "1\n", "2\n", "1\n", "3\n"}},
+    {"mean-deviation", {"2\n", "1\n", "3\n"}},
+    {"positive-stats", {"3\n", "1.5\n", "-2\n", "2.5\n"}},
+    {"monotone-check", {"3\n", "1\n", "2\n", "2\n"}},
+    {"circle-metrics", {"2\n"}},
 };
+
+// Test names and messages show the program by its name.
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+
+std::string dialogue(const Program& p) {
+  std::string all;
+  for (const auto& answer : p.answers) all += answer;
+  return all;
+}
 
 std::string program_path(const Program& p) { return std::string(SUITE_BIN_DIR "/") + p.name; }
 
@@ -52,55 +68,81 @@ std::string workdir_for(const Program& p, const TempDir& dir) {
   return dir.path();
 }
 
+bool is_store(const Program& p) { return std::strcmp(p.name, "indexed-store") == 0; }
+
+std::string every_byte(int times) {
+  std::string bytes;
+  for (int i = 0; i < 256 * times; ++i) bytes += static_cast<char>(i % 256);
+  return bytes;
+}
+
+// Answers no question expects: not numbers, numbers out of every range, huge
+// words and lines, NUL bytes and bytes 128 to 255.
+const std::vector<std::string> kBadAnswers = {
+    "x",
+    "+",
+    "-",
+    "1x",
+    "99999999",
+    "2147483647",
+    "2147483648",
+    "-2147483648",
+    "-2147483649",
+    "99999999999999999999",
+    "-5",
+    "0",
+    "1e40",
+    "nan",
+    std::string(10000, 'a'),
+    std::string(10000, '7'),
+    "ab cd " + std::string(9994, 'e'),
+    std::string("\0\0\x01 \x80\xff\xe9\0", 8),
+    every_byte(1).substr(128),
+};
+
+// Hostile runs of one program: whole inputs no dialogue expects; the ordinary
+// run cut off after every byte, so that input ends at every prompt and inside
+// every key sequence; and at every question in turn a bad answer, given before
+// the right one (asked again) or instead of it (the run goes on from there).
 std::vector<std::string> hostile_inputs(const Program& p) {
   std::vector<std::string> inputs = {
       "",
       std::string(200, '\n'),
-      "x\n",
-      std::string(2000, 'x') + "\n",
-      "99999999\n",
-      "2147483648\n",
-      "-5\n",
-      "-2147483649 99999999999999999999\n",
-      std::string(10000, 'a') + "\n" + p.dialogue,
-      std::string(10000, '7') + "\n" + p.dialogue,
-      std::string("\0\0\0\x01\x80\xff\xe9 \0\n", 11) + p.dialogue,
+      std::string(100, '\r') + "\r\n",
+      std::string(100, '\0'),
+      std::string(100, '\x1b') + "[",
+      every_byte(4),
+      every_byte(1).substr(128),
+      std::string(10000, 'a') + "\n",
+      std::string(10000, 'a'),
   };
   std::string not_numbers;
   for (int i = 0; i < 100; ++i) not_numbers += "abc\n";
-  inputs.push_back(not_numbers + p.dialogue);
-  std::string high_bytes;
-  for (int i = 0; i < 1000; ++i) high_bytes += static_cast<char>(i % 256);
-  inputs.push_back(high_bytes);
-  inputs.push_back(high_bytes + "\n" + p.dialogue);
-  // The ordinary run, cut off after each answer in turn.
-  for (std::size_t i = 0; i < p.dialogue.size(); ++i) {
-    if (p.dialogue[i] == '\n' || p.dialogue[i] == ' ') inputs.push_back(p.dialogue.substr(0, i));
+  inputs.push_back(not_numbers);
+  std::string run = dialogue(p);
+  for (std::size_t cut = 0; cut < run.size(); ++cut) inputs.push_back(run.substr(0, cut));
+  for (std::size_t i = 0; i < p.answers.size(); ++i) {
+    std::string before, after_this, after_next;
+    for (std::size_t j = 0; j < i; ++j) before += p.answers[j];
+    for (std::size_t j = i; j < p.answers.size(); ++j) after_this += p.answers[j];
+    after_next = after_this.substr(p.answers[i].size());
+    for (const auto& bad : kBadAnswers) {
+      inputs.push_back(before + bad + "\n" + after_this);
+      inputs.push_back(before + bad + "\n" + after_next);
+    }
   }
   return inputs;
 }
 
 std::string shown(const std::string& input) {
-  std::string text = input.substr(0, 40);
+  std::string text = input.substr(0, 60);
   for (char& c : text) {
     if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '.';
   }
   return "input of " + std::to_string(input.size()) + " bytes starting \"" + text + "\"";
 }
 
-TEST(Robustness, EveryProgramSurvivesHostileInput) {
-  for (const auto& p : kPrograms) {
-    for (const auto& input : hostile_inputs(p)) {
-      TempDir dir;
-      auto result = run_program(program_path(p), input, workdir_for(p, dir), 10s);
-      EXPECT_FALSE(result.timed_out) << p.name << ": " << shown(input);
-      EXPECT_TRUE(result.exited) << p.name << " signal " << result.signal << ": " << shown(input);
-      EXPECT_EQ(result.status, 0) << p.name << ": " << shown(input);
-    }
-  }
-}
-
-// ---- the record store keeps what it saved ----
+// ---- the record store's files ----
 
 struct Entry {
   std::string id;
@@ -113,46 +155,98 @@ std::int32_t le32(const std::string& bytes, std::size_t at) {
   return static_cast<std::int32_t>(value);
 }
 
-// The live entries of a valid index file; fails the test when it is not valid.
-std::vector<Entry> live_entries(const std::string& index) {
+// The live entries of the index in `dir`, after checking that the index is a
+// valid 48-byte index and that each live entry's slot in the data file holds
+// a record under the same identifier. A missing index has no entries.
+std::vector<Entry> sound_store(const TempDir& dir, const std::string& what) {
   std::vector<Entry> live;
-  EXPECT_EQ(index.size(), 48u);
+  if (!file_exists(dir.file("adatc.ind"))) return live;
+  std::string index = read_file(dir.file("adatc.ind"));
+  std::string data = read_file(dir.file("adatc.dat"));
+  EXPECT_EQ(index.size(), 48u) << what;
   if (index.size() != 48) return live;
   std::int32_t count = le32(index, 4);
-  EXPECT_TRUE(count >= 0 && count <= 5) << count;
+  EXPECT_TRUE(count >= 0 && count <= 5) << "count " << count << ", " << what;
   std::vector<bool> slot_seen(5, false);
   for (int i = 1; i <= 5; ++i) {
     std::int32_t slot = le32(index, 8 * i + 4);
-    EXPECT_TRUE(slot >= 0 && slot <= 4 && !slot_seen[slot]) << "slot " << slot;
-    if (slot >= 0 && slot <= 4) slot_seen[slot] = true;
-    if (i <= count) {
-      std::string id = index.substr(8 * i, 4);
-      EXPECT_NE(id.find('\0'), std::string::npos);
-      id = id.substr(0, id.find('\0'));
-      if (!live.empty()) {
-        EXPECT_LT(live.back().id, id);
-      }
-      live.push_back({id, slot});
+    bool valid = slot >= 0 && slot <= 4 && !slot_seen[slot];
+    EXPECT_TRUE(valid) << "slot " << slot << " in entry " << i << ", " << what;
+    if (!valid) continue;
+    slot_seen[slot] = true;
+    if (i > count) continue;
+    std::string field = index.substr(8 * i, 2);
+    EXPECT_NE(field.find('\0'), std::string::npos) << "entry " << i << ", " << what;
+    std::string id = field.substr(0, field.find('\0'));
+    if (!live.empty()) {
+      EXPECT_LT(live.back().id, id) << "entry " << i << ", " << what;
     }
+    std::size_t at = 6 * static_cast<std::size_t>(slot);
+    EXPECT_GE(data.size(), at + 6) << "record of entry " << i << ", " << what;
+    if (data.size() >= at + 6) {
+      EXPECT_EQ(data.substr(at, id.size() + 1), id + '\0')
+          << "record of entry " << i << ", " << what;
+    }
+    live.push_back({id, slot});
   }
   return live;
 }
 
+// ---- hostile input ----
+
+class Hostile : public testing::TestWithParam<Program> {};
+
+TEST_P(Hostile, EndsByItselfWithStatusZero) {
+  const Program& p = GetParam();
+  for (const auto& input : hostile_inputs(p)) {
+    TempDir dir;
+    auto result = run_program(program_path(p), input, workdir_for(p, dir), 10s);
+    EXPECT_FALSE(result.timed_out) << p.name << ": " << shown(input);
+    EXPECT_TRUE(result.exited) << p.name << " signal " << result.signal << ": " << shown(input);
+    EXPECT_EQ(result.status, 0) << p.name << ": " << shown(input) << "\n" << result.err;
+    if (is_store(p)) sound_store(dir, shown(input));
+  }
+}
+
+std::string param_name(const testing::TestParamInfo<Program>& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Hostile, testing::ValuesIn(kPrograms), param_name);
+
+TEST(Robustness, EveryProgramFolderHasItsRuns) {
+  std::vector<std::string> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/programs")) {
+    if (file_exists((entry.path() / "CMakeLists.txt").string())) {
+      folders.push_back(entry.path().filename().string());
+    }
+  }
+  for (const auto& folder : folders) {
+    bool listed = std::any_of(kPrograms.begin(), kPrograms.end(),
+                              [&](const Program& p) { return folder == p.name; });
+    EXPECT_TRUE(listed) << folder << " has no hostile runs";
+  }
+  EXPECT_EQ(folders.size(), kPrograms.size());
+}
+
 TEST(Robustness, RecordStoreNeverLosesASavedRecord) {
   const Program& store = kPrograms[0];
+  ASSERT_TRUE(is_store(store));
   for (const auto& input : hostile_inputs(store)) {
     TempDir dir;
-    auto saved = run_program(program_path(store), "1\na\nabc\n0\n", dir.path());
+    auto saved = run_program(program_path(store), "1\nq\nzzz\n0\n", dir.path());
     ASSERT_EQ(saved.status, 0);
     auto result = run_program(program_path(store), input, dir.path(), 10s);
     EXPECT_TRUE(result.exited && result.status == 0) << shown(input);
-    ASSERT_TRUE(testing_support::file_exists(dir.file("adatc.ind"))) << shown(input);
-    auto live = live_entries(read_file(dir.file("adatc.ind")));
+    ASSERT_TRUE(file_exists(dir.file("adatc.ind"))) << shown(input);
+    auto live = sound_store(dir, shown(input));
     std::string data = read_file(dir.file("adatc.dat"));
     bool kept = false;
     for (const auto& e : live) {
-      if (e.id == "a" && data.size() >= 6u * e.slot + 6) {
-        kept = data.compare(6 * e.slot, 6, std::string("a\0abc\0", 6)) == 0;
+      if (e.id == "q" && data.size() >= 6u * e.slot + 6) {
+        kept = data.compare(6 * e.slot, 6, std::string("q\0zzz\0", 6)) == 0;
       }
     }
     EXPECT_TRUE(kept) << shown(input);
@@ -161,21 +255,37 @@ TEST(Robustness, RecordStoreNeverLosesASavedRecord) {
 
 // ---- memcheck ----
 
-TEST(Memcheck, EveryOrdinaryRunIsClean) {
+// The ordinary run, and one with a bad answer before every right one, so that
+// the paths that refuse and ask again run under memcheck too.
+std::vector<std::string> memcheck_inputs(const Program& p) {
+  std::string refused;
+  for (const auto& answer : p.answers) {
+    refused += "x 99999999999 " + std::string(300, 'w') + "\n" + answer;
+  }
+  return {dialogue(p), refused};
+}
+
+class Memcheck : public testing::TestWithParam<Program> {};
+
+TEST_P(Memcheck, RunsAreClean) {
 #ifdef SUITE_SANITIZED
   GTEST_SKIP() << "memcheck does not run sanitized programs";
 #else
+  const Program& p = GetParam();
   ASSERT_EQ(system("command -v valgrind >/dev/null"), 0) << "valgrind is needed";
-  for (const auto& p : kPrograms) {
+  for (const auto& input : memcheck_inputs(p)) {
     TempDir dir;
     auto result =
-        run_program("/usr/bin/env", p.dialogue, workdir_for(p, dir), 120s,
+        run_program("/usr/bin/env", input, workdir_for(p, dir), 120s,
                     {"valgrind", "-q", "--error-exitcode=99", "--leak-check=full",
-                     "--errors-for-leak-kinds=definite,indirect,possible", program_path(p)});
-    EXPECT_TRUE(result.exited) << p.name;
-    EXPECT_EQ(result.status, 0) << p.name << "\n" << result.err;
+                     "--show-leak-kinds=all", "--errors-for-leak-kinds=all", program_path(p)});
+    EXPECT_TRUE(result.exited) << p.name << ": " << shown(input);
+    EXPECT_EQ(result.status, 0) << p.name << ": " << shown(input) << "\n" << result.err;
+    EXPECT_EQ(result.err, "") << p.name << ": " << shown(input);
   }
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, Memcheck, testing::ValuesIn(kPrograms), param_name);
 
 }  // namespace
