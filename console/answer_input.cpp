@@ -15,6 +15,8 @@ bool is_blank(int c) {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
+bool is_hex_digit(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
 int lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 int skip_blanks() {
@@ -29,6 +31,19 @@ int skip_blanks() {
 void drop_word(int c) {
   while (c != EOF && !is_blank(c)) c = std::getchar();
   if (c != EOF) std::ungetc(c, stdin);
+}
+
+// An answer to a number question is a whole word: "12abc" or "1,5" is no
+// number, though the pattern alone would take 12 or 1 and leave the rest for
+// the next question. Such a word is dropped whole.
+bool rest_of_word_dropped() {
+  int c = std::getchar();
+  if (c == EOF || is_blank(c)) {
+    if (c != EOF) std::ungetc(c, stdin);
+    return false;
+  }
+  drop_word(c);
+  return true;
 }
 
 // The text of a real, collected byte by byte as scanf does: one byte of look-ahead.
@@ -46,13 +61,28 @@ struct RealText {
     }
     c = std::getchar();
   }
-  int take_digits() {
+  int take_digits(bool (*is_wanted)(int) = is_digit) {
     int count = 0;
-    while (is_digit(c)) {
+    while (is_wanted(c)) {
       take();
       ++count;
     }
     return count;
+  }
+  // Digits with an optional point among them, then an optional exponent.
+  bool take_mantissa(bool (*is_wanted)(int), int exponent_mark, int digits) {
+    digits += take_digits(is_wanted);
+    if (c == '.') {
+      take();
+      digits += take_digits(is_wanted);
+    }
+    if (digits == 0) return false;
+    if (lower(c) == exponent_mark) {
+      take();
+      if (c == '+' || c == '-') take();
+      if (take_digits() == 0) return false;
+    }
+    return true;
   }
   // Takes the letters of `word` while they match; true when all matched.
   bool take_word(const char* word) {
@@ -70,18 +100,11 @@ struct RealText {
       return take_word("inity");
     }
     if (lower(c) == 'n') return take_word("nan");
-    int digits = take_digits();
-    if (c == '.') {
-      take();
-      digits += take_digits();
-    }
-    if (digits == 0) return false;
-    if (lower(c) == 'e') {
-      take();
-      if (c == '+' || c == '-') take();
-      if (take_digits() == 0) return false;
-    }
-    return true;
+    if (c != '0') return take_mantissa(is_digit, 'e', 0);
+    take();
+    if (lower(c) != 'x') return take_mantissa(is_digit, 'e', 1);
+    take();  // a hexadecimal real, such as 0x1.8p3
+    return take_mantissa(is_hex_digit, 'p', 0);
   }
 };
 
@@ -142,6 +165,8 @@ Scan scan_real(float& value) {
   }
   if (real.c != EOF) std::ungetc(real.c, stdin);
   real.text[real.length] = '\0';
+  // One rounding, from the text straight to single precision, as "%f" does:
+  // no double in between that could round a second time.
   value = std::strtof(real.text.data(), nullptr);
   return Scan::ok;
 }
@@ -191,7 +216,13 @@ Scan scan_line(std::span<char> buffer) {
 bool ask_int(int& value, int lo, int hi, const Messages& messages, const char* prompt, ...) {
   va_list args;
   va_start(args, prompt);
-  bool got = ask(messages, prompt, args, [&] { return scan_int(value, lo, hi); });
+  bool got = ask(messages, prompt, args, [&] {
+    int number = 0;
+    Scan scan = scan_int(number, lo, hi);
+    if (scan == Scan::ok && rest_of_word_dropped()) return Scan::bad;
+    if (scan == Scan::ok) value = number;
+    return scan;
+  });
   va_end(args);
   return got;
 }
@@ -199,7 +230,13 @@ bool ask_int(int& value, int lo, int hi, const Messages& messages, const char* p
 bool ask_real(float& value, const Messages& messages, const char* prompt, ...) {
   va_list args;
   va_start(args, prompt);
-  bool got = ask(messages, prompt, args, [&] { return scan_real(value); });
+  bool got = ask(messages, prompt, args, [&] {
+    float number = 0.0f;
+    Scan scan = scan_real(number);
+    if (scan == Scan::ok && rest_of_word_dropped()) return Scan::bad;
+    if (scan == Scan::ok) value = number;
+    return scan;
+  });
   va_end(args);
   return got;
 }

@@ -29,8 +29,9 @@ inline constexpr Messages kCp1250Messages{"Hib\xE1s adat!\n", "T\xFAl hossz\xFA 
 // unread ("12abc" gives 12 and leaves "abc"). `value` is untouched unless ok.
 Scan scan_int(int& value, int lo = INT_MIN, int hi = INT_MAX);
 
-// A real in decimal notation (or inf, infinity, nan), rounded once to single
-// precision. `value` is untouched unless ok.
+// A real as "%f" takes it: decimal ("-.5", "1e3"), hexadecimal ("0x1.8p3"),
+// inf, infinity or nan, rounded once to single precision. What follows it
+// stays unread. `value` is untouched unless ok.
 Scan scan_real(float& value);
 
 // One word of non-blank bytes into `buffer`, zero-terminated; the word may be
@@ -44,6 +45,9 @@ Scan scan_line(std::span<char> buffer);
 
 // Write the prompt (a printf format), read the answer; after a bad or
 // over-long answer write the complaint and ask again. False when input ends.
+// A number answer is a whole word: one with bytes after the number ("12abc",
+// "1,5") is bad and dropped whole, where scan_int and scan_real would take the
+// number and leave the rest. `value` is set only by an answer that is ok.
 [[gnu::format(printf, 5, 6)]] bool ask_int(int& value, int lo, int hi, const Messages& messages,
                                            const char* prompt, ...);
 [[gnu::format(printf, 3, 4)]] bool ask_real(float& value, const Messages& messages,

@@ -38,7 +38,8 @@ void disable_raw() {
   }
 }
 
-constexpr std::array<int, 3> kEndingSignals{SIGINT, SIGTERM, SIGHUP};
+// Ctrl-\ ends the program from the keyboard too, so it restores the mode as well.
+constexpr std::array<int, 4> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // A handler runs with its own signal blocked: raised again at its default
 // action, the signal must be let through at once.
@@ -79,13 +80,14 @@ void install(int sig, void (*handler)(int)) {
 // Our handlers are set only where the program left the default action, so a
 // program that handles a signal itself sees its wait interrupted instead.
 struct WaitGuard {
-  std::array<bool, 4> ours{};
+  std::array<bool, kEndingSignals.size()> ours{};
+  bool ours_stop = false;
 
   WaitGuard() {
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
       ours[i] = take_if_default(kEndingSignals[i], on_ending_signal);
     }
-    ours[3] = take_if_default(SIGTSTP, on_stop_signal);
+    ours_stop = take_if_default(SIGTSTP, on_stop_signal);
     enable_raw();
   }
   ~WaitGuard() {
@@ -93,7 +95,7 @@ struct WaitGuard {
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
       if (ours[i]) signal(kEndingSignals[i], SIG_DFL);
     }
-    if (ours[3]) signal(SIGTSTP, SIG_DFL);
+    if (ours_stop) signal(SIGTSTP, SIG_DFL);
   }
   WaitGuard(const WaitGuard&) = delete;
   WaitGuard& operator=(const WaitGuard&) = delete;
@@ -185,10 +187,16 @@ int navigation_code(int final_byte, int first_param) {
 // After ESC and its introducer '[' or 'O': parameter bytes, intermediate
 // bytes, one final byte. Returns the second code of the pair; a byte that
 // broke the sequence off is left in `stray`.
-int read_sequence(const Source& src, int& stray) {
+int read_sequence(const Source& src, int introducer, int& stray) {
   int first_param = 0;
   bool in_first_param = true;
   int c = src.next(kSeqWaitMs);
+  if (introducer == '[' && c == '[') {
+    // The Linux console's F1 to F5 send ESC [ [ and a letter: one byte more.
+    c = src.next(kSeqWaitMs);
+    if (c < 0x40 || c > 0x7E) stray = c;
+    return kOtherKey;
+  }
   while (c >= 0x30 && c <= 0x3F) {
     if (in_first_param && c >= '0' && c <= '9') {
       if (first_param < 1000) first_param = first_param * 10 + (c - '0');
@@ -214,12 +222,19 @@ int decode(const Source& src) {
     } while (c == '\n' || c == '\r');
   }
   if (c == EOF || c == kNone) return kNoKey;
+  if (c == kPrefix && !src.terminal) {
+    // A NUL byte and the byte after it are a pair as they stand, as a script
+    // writes a navigation key: the second byte is neither skipped nor decoded.
+    int second = src.next(0);
+    if (second != kNone) push_pending(second);
+    return kPrefix;
+  }
   if (c != kEsc) return c;
 
   int introducer = src.next(kEscWaitMs);
   if (introducer == '[' || introducer == 'O') {
     int stray = kNone;
-    push_pending(read_sequence(src, stray));
+    push_pending(read_sequence(src, introducer, stray));
     if (stray != kNone) src.unread(stray);
     return kPrefix;
   }

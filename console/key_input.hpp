@@ -9,7 +9,9 @@
 // Any other escape sequence is consumed whole and delivered as 0, kOtherKey.
 //
 // When standard input is not a terminal, keys are the bytes of standard input,
-// read through the same stream as the answers; line breaks are skipped.
+// read through the same stream as the answers; line breaks are skipped, the
+// same escape sequences are decoded, and a NUL byte with the byte after it is
+// that pair as it stands.
 
 namespace console {
 
@@ -26,9 +28,10 @@ inline constexpr int kOtherKey = 255;  // second code of a key no program uses
 inline constexpr int kEsc = 27;
 
 // The next key code 0..255, or kNoKey when no key can come: input has ended,
-// or a signal the program handles itself interrupted the wait. Ctrl-C, SIGTERM
-// and SIGHUP left at their default action end the program with the terminal
-// restored; Ctrl-Z suspends with the terminal restored.
+// or a signal the program handles itself interrupted the wait. Ctrl-C, Ctrl-\,
+// SIGTERM and SIGHUP left at their default action end the program with the
+// terminal restored; Ctrl-Z suspends with the terminal restored, and the wait
+// is raw again once the program is resumed.
 int _getch();
 
 }  // namespace console

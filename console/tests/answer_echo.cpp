@@ -2,6 +2,7 @@
 //   d          scan_int over the 32-bit range     dLO:HI  scan_int in [LO, HI]
 //   f          scan_real                          wN / lN scan_word / scan_line, N-byte buffer
 //   A          ask_int in [0, 10], UTF-8 complaints, prompt "n?"
+//   R          ask_real, UTF-8 complaints, prompt "r?"
 //   L          ask_line, 6-byte buffer, Windows-1250 complaints, prompt "line?"
 #include <array>
 #include <cstdio>
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
       case 'A': {
         bool got = console::ask_int(number, 0, 10, console::kUtf8Messages, "n?");
         std::printf("\nA %s %d\n", got ? "ok" : "end", number);
+        break;
+      }
+      case 'R': {
+        bool got = console::ask_real(real, console::kUtf8Messages, "r?");
+        std::printf("\nR %s %.9g\n", got ? "ok" : "end", static_cast<double>(real));
         break;
       }
       case 'L': {

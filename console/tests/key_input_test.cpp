@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "tests/support/program_run.hpp"
 #include "tests/support/pty_session.hpp"
 
@@ -54,6 +56,12 @@ TEST(KeyInputPipe, TurnsBytesIntoCodes) {
       {"a sequence cut off by end of input", "\x1b[", "0 255 -1"},
       {"a sequence broken off by a plain byte", "\x1b[1\x01", "0 255 1 -1"},
       {"no input at all", "", "-1"},
+      {"the Linux console's F-keys are consumed whole", "\x1b[[A\x1b[[E1", "0 255 0 255 49 -1"},
+      {"private parameters", "\x1b[?25h2", "0 255 50 -1"},
+      {"Esc before a sequence", "\x1b\x1b[A", "27 0 72 -1"},
+      {"a NUL pair keeps its second byte as it stands", std::string("\0\n\0\x1b\0\0", 6),
+       "0 10 0 27 0 0 -1"},
+      {"a NUL at end of input", std::string("a\0", 2), "97 0 -1"},
   };
   for (const auto& c : cases) EXPECT_EQ(piped_codes(c.input), c.codes) << c.what;
 }
@@ -71,15 +79,19 @@ bool same_mode(const termios& a, const termios& b) {
 }
 
 // Starts the fixture at its number prompt, where the terminal is still in the
-// mode it was given, and records that mode.
+// mode it was given, and records that mode; then answers `answer`. As a job,
+// it runs under a shell that stops and continues it.
 struct Terminal {
-  PtySession session{KEY_ECHO_PATH, "", {"answer"}};
+  PtySession session;
   termios before{};
 
-  Terminal() {
+  explicit Terminal(const std::string& answer = "5\n", bool as_job = false)
+      : session(as_job ? JOB_SHELL_PATH : KEY_ECHO_PATH, "",
+                as_job ? std::vector<std::string>{KEY_ECHO_PATH, "answer"}
+                       : std::vector<std::string>{"answer"}) {
     EXPECT_TRUE(session.wait_for("n:"));
     before = session.mode();
-    session.send("5\n");
+    session.send(answer);
     EXPECT_TRUE(session.wait_for("key?"));
   }
 };
@@ -116,13 +128,17 @@ TEST(KeyInputTerminal, KeyComesWithoutEnterAndWithoutEcho) {
   EXPECT_EQ(t.session.screen().substr(from), "key?97\r\nkey?");
 }
 
-TEST(KeyInputTerminal, LineBreakOfTheAnswerIsNeverAKey) {
-  Terminal t;
-  std::size_t from = t.session.screen().rfind("key?");
-  ASSERT_TRUE(t.session.wait_key_wait());
-  t.session.send("x");
-  ASSERT_TRUE(t.session.wait_for("120\r\n", from));
-  EXPECT_EQ(codes_after(t.session.screen(), from), "120");
+// What the answer's read left behind, its line break or the rest of its line,
+// is never a key: the first key is the one pressed after the answer.
+TEST(KeyInputTerminal, WhatTheAnswerLeftIsNeverAKey) {
+  for (const char* answer : {"5\n", "5 zz\n", "  5\t\n"}) {
+    Terminal t(answer);
+    std::size_t from = t.session.screen().rfind("key?");
+    ASSERT_TRUE(t.session.wait_key_wait());
+    t.session.send("x");
+    ASSERT_TRUE(t.session.wait_for("120\r\n", from)) << answer;
+    EXPECT_EQ(codes_after(t.session.screen(), from), "120") << answer;
+  }
 }
 
 TEST(KeyInputTerminal, NavigationSequencesGivePairs) {
@@ -131,17 +147,22 @@ TEST(KeyInputTerminal, NavigationSequencesGivePairs) {
     const char* codes;
   };
   const std::vector<Case> cases = {
-      {"\x1b[A", "0 72"},  {"\x1bOA", "0 72"},  {"\x1b[B", "0 80"},    {"\x1bOB", "0 80"},
-      {"\x1b[H", "0 71"},  {"\x1bOH", "0 71"},  {"\x1b[1~", "0 71"},   {"\x1b[7~", "0 71"},
-      {"\x1b[F", "0 79"},  {"\x1bOF", "0 79"},  {"\x1b[4~", "0 79"},   {"\x1b[8~", "0 79"},
-      {"\x1b[5~", "0 73"}, {"\x1b[6~", "0 81"}, {"\x1b[1;5H", "0 71"}, {"\x1b[C", "0 255"},
+      {"\x1b[A", "0 72"},    {"\x1bOA", "0 72"},   {"\x1b[B", "0 80"},    {"\x1bOB", "0 80"},
+      {"\x1b[H", "0 71"},    {"\x1bOH", "0 71"},   {"\x1b[1~", "0 71"},   {"\x1b[7~", "0 71"},
+      {"\x1b[F", "0 79"},    {"\x1bOF", "0 79"},   {"\x1b[4~", "0 79"},   {"\x1b[8~", "0 79"},
+      {"\x1b[5~", "0 73"},   {"\x1b[6~", "0 81"},  {"\x1b[1;5H", "0 71"}, {"\x1b[1;5A", "0 72"},
+      {"\x1b[5;3~", "0 73"}, {"\x1b[C", "0 255"},  {"\x1b[2~", "0 255"},  {"\x1b[15~", "0 255"},
+      {"\x1bOP", "0 255"},   {"\x1b[[A", "0 255"}, {"x", "120"},
   };
   Terminal t;
   for (const auto& c : cases) {
     std::size_t from = t.session.screen().rfind("key?");
     ASSERT_TRUE(t.session.wait_key_wait());
     t.session.send(c.keys);
-    ASSERT_TRUE(wait_prompts(t.session, from + 4, 2)) << c.codes;
+    int codes = c.codes[0] == '0' ? 2 : 1;
+    ASSERT_TRUE(wait_prompts(t.session, from + 4, codes)) << c.codes;
+    // A byte of the sequence left over would show as a code of its own here
+    // or in front of the next case's codes.
     EXPECT_EQ(codes_after(t.session.screen(), from), c.codes);
   }
 }
@@ -166,12 +187,54 @@ TEST(KeyInputTerminal, ModeIsRestoredAfterANormalEnd) {
   EXPECT_TRUE(same_mode(t.session.mode(), t.before));
 }
 
-TEST(KeyInputTerminal, CtrlCAtAWaitEndsWithTheModeRestored) {
-  Terminal t;
+// A signal that ends the program at a wait ends it as the signal asks, with
+// the terminal's mode as it was before.
+TEST(KeyInputTerminal, EndingSignalAtAWaitRestoresTheMode) {
+  rlimit no_core{0, 0};  // Ctrl-backslash would leave a core file behind
+  setrlimit(RLIMIT_CORE, &no_core);
+  struct Case {
+    const char* what;
+    int sig;
+    const char* key;  // sent from the keyboard, or else the signal is sent by kill
+  };
+  const std::vector<Case> cases = {
+      {"Ctrl-C", SIGINT, "\x03"},
+      {"Ctrl-\\", SIGQUIT, "\x1c"},
+      {"SIGTERM", SIGTERM, nullptr},
+      {"SIGHUP", SIGHUP, nullptr},
+  };
+  for (const auto& c : cases) {
+    Terminal t;
+    ASSERT_TRUE(t.session.wait_key_wait()) << c.what;
+    if (c.key != nullptr) {
+      t.session.send(c.key);
+    } else {
+      t.session.signal_program(c.sig);
+    }
+    ASSERT_TRUE(t.session.wait_exit()) << c.what;
+    EXPECT_EQ(t.session.signal(), c.sig) << c.what;
+    EXPECT_TRUE(same_mode(t.session.mode(), t.before)) << c.what;
+  }
+}
+
+TEST(KeyInputTerminal, CtrlZSuspendsWithTheModeRestored) {
+  Terminal t("5\n", true);
   ASSERT_TRUE(t.session.wait_key_wait());
-  t.session.interrupt();
-  ASSERT_TRUE(t.session.wait_exit());
-  EXPECT_EQ(t.session.signal(), SIGINT);
+  std::size_t from = t.session.screen().size();
+  t.session.send("\x1a");
+  ASSERT_TRUE(t.session.wait_for("[stopped]", from));
+  EXPECT_TRUE(same_mode(t.session.mode(), t.before));
+
+  // Continued: the same wait goes on, raw again.
+  t.session.send("\n");
+  ASSERT_TRUE(t.session.wait_key_wait());
+  from = t.session.screen().size();
+  t.session.send("a");
+  ASSERT_TRUE(t.session.wait_for("97\r\nkey?", from));
+  EXPECT_EQ(t.session.screen().substr(from), "97\r\nkey?");
+
+  t.session.send("q");
+  ASSERT_TRUE(t.session.wait_for("[exit 0]", from));
   EXPECT_TRUE(same_mode(t.session.mode(), t.before));
 }
 

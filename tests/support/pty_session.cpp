@@ -32,7 +32,10 @@ PtySession::PtySession(const std::string& program, const std::string& workdir,
   if (pid_ == 0) {
     if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
     // Signals at their default action, whatever the test runner set.
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) ::signal(sig, SIG_DFL);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE}) ::signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     execv(program.c_str(), argv.data());
     _exit(127);
   }
@@ -57,6 +60,10 @@ void PtySession::send(const std::string& bytes) {
 }
 
 void PtySession::interrupt() { send("\x03"); }
+
+void PtySession::signal_program(int sig) {
+  if (!ended_) kill(pid_, sig);
+}
 
 bool PtySession::read_some(int wait_ms) {
   pollfd pfd{master_, POLLIN, 0};

@@ -20,7 +20,8 @@ class PtySession {
   PtySession& operator=(const PtySession&) = delete;
 
   void send(const std::string& bytes);
-  void interrupt();  // Ctrl-C, as the terminal's keyboard sends it
+  void interrupt();              // Ctrl-C, as the terminal's keyboard sends it
+  void signal_program(int sig);  // as `kill` would send it
 
   // Everything shown so far. The read functions add what arrived to it.
   const std::string& screen() const { return screen_; }
