@@ -257,7 +257,7 @@ TEST(Robustness, RecordStoreNeverLosesASavedRecord) {
 
 // The ordinary run, and one with a bad answer before every right one, so that
 // the paths that refuse and ask again run under memcheck too.
-std::vector<std::string> memcheck_inputs(const Program& p) {
+[[maybe_unused]] std::vector<std::string> memcheck_inputs(const Program& p) {
   std::string refused;
   for (const auto& answer : p.answers) {
     refused += "x 99999999999 " + std::string(300, 'w') + "\n" + answer;
