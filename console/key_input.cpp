@@ -216,7 +216,8 @@ int decode(const Source& src) {
   if (src.terminal) {
     c = src.first();
   } else {
-    // Line breaks separate answers; on a terminal they are never keys either.
+    // Line breaks separate answers, as on a terminal, where the line break
+    // that ends an answer is never a key.
     do {
       c = src.first();
     } while (c == '\n' || c == '\r');
