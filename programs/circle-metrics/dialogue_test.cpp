@@ -40,14 +40,22 @@ TEST(CircleMetrics, WritesAreaAndCircumference) {
   for (const auto& c : cases) Check(c);
 }
 
-// Each of these prints other digits with the float nearest to 3.14, or
-// without the final rounding to single precision.
+// Each of these prints other digits with the float nearest to 3.14, with the
+// products formed in double precision, or without the final rounding to
+// single precision.
 TEST(CircleMetrics, DigitsFollowTheRoundingToSinglePrecision) {
   const Case cases[] = {
       // 63.585000000000002... is stored as 63.58499908447265625.
       {"radius 4.5", "4.5\n", kPrompt + Results("63.58", "28.26")},
       // Held as 12345.677734375; the float area keeps about seven digits.
       {"radius 12345.678", "12345.678\n", kPrompt + Results("478585472.00", "77530.86")},
+      // 3705625 * 3.14 is 11635662.5 and a hair, since the double 3.14 lies
+      // above 3.14. Extended precision keeps the hair, so the float rounds up;
+      // a double product, or pi as the long double 3.14L, lands on the tie
+      // and rounds to the even 11635662.
+      {"radius 1925", "1925\n", kPrompt + Results("11635663.00", "12089.00")},
+      // 131126.4 is stored as 131126.40625, a sixty-fourth apart.
+      {"radius 20880", "20880\n", kPrompt + Results("1368959616.00", "131126.41")},
       {"an area beyond the float range", "1e20\n",
        kPrompt + Results("inf", "628000016807795621888.00")},
   };

@@ -63,8 +63,12 @@ TEST(MeanDeviation, DigitsFollowTheSinglePrecisionSums) {
        kCountPrompt + ValuePrompts(1, 3) + Results("5592405.50", "7908855.00")},
       {"the differences from the float mean", "3\n1\n5\n-999998\n",
        kCountPrompt + ValuePrompts(1, 3) + Results("-333330.66", "471405.00")},
-      {"the sum of squares rounded after each addition", "2\n50000001\n22000000\n",
-       kCountPrompt + ValuePrompts(1, 2) + Results("36000000.00", "14000000.00")},
+      {"each value added exactly, not rounded first", "2\n1\n16777217\n",
+       kCountPrompt + ValuePrompts(1, 2) + Results("8388609.00", "8388608.00")},
+      {"the sum of squares rounded after each addition", "3\n1285\n564\n1744\n",
+       kCountPrompt + ValuePrompts(1, 3) + Results("1197.67", "485.67")},
+      {"the mean square rounded to double, not to single", "3\n2006\n2081\n442\n",
+       kCountPrompt + ValuePrompts(1, 3) + Results("1509.67", "755.57")},
       {"the 32-bit extremes", "3\n2147483647\n2147483647\n-2147483648\n",
        kCountPrompt + ValuePrompts(1, 3) + Results("715827904.00", "2024667008.00")},
   };
@@ -81,9 +85,11 @@ TEST(MeanDeviation, AsksAgainForAnUnusableAnswer) {
       {"a value that is not a number, or beyond 32 bits", "2\n1\nx\n2147483648\n3\n",
        kCountPrompt + ValuePrompts(1, 2) + kBad + "2. adat:" + kBad +
            "2. adat:" + Results("2.00", "1.00")},
-      // A real is not an integer answer: its digits are read, the rest is dropped.
-      {"a fraction as a value", "2\n2.5\n4\n",
-       kCountPrompt + ValuePrompts(1, 2) + kBad + "2. adat:" + Results("3.00", "1.00")},
+      // The answer is the whole word: 2.5 is no integer, not 2 followed by junk.
+      {"a fraction as a value", "2\n2.5\n4\n6\n",
+       kCountPrompt + "1. adat:" + kBad + ValuePrompts(1, 2) + Results("5.00", "1.00")},
+      {"digits with letters after them", "2\n12abc\n4\n6\n",
+       kCountPrompt + "1. adat:" + kBad + ValuePrompts(1, 2) + Results("5.00", "1.00")},
   };
   for (const auto& c : cases) Check(c);
 }

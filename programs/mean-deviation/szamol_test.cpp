@@ -28,11 +28,20 @@ TEST(Szamol, RoundsEveryStepToSinglePrecision) {
       {"each addition rounded, not only the total", {16777216, 1, 1}, 5592405.5f, 7908855.0f},
       // The differences are taken from the mean as stored, -333330.65625.
       {"the differences from the float mean", {1, 5, -999998}, -333330.65625f, 471405.0f},
-      // The squares 14000001^2 and 14000000^2 meet in a float accumulator.
+      // 1 + 16777217 is 16777218 exactly; with 16777217 first rounded to a
+      // float the sum would tie and fall back to 16777216.
+      {"each value added exactly, not rounded first", {1, 16777217}, 8388609.0f, 8388608.0f},
+      // Summed once at the end, the squares would give 485.68 when printed.
       {"the sum of squares rounded after each addition",
-       {50000001, 22000000},
-       36000000.0f,
-       14000000.0f},
+       {1285, 564, 1744},
+       0x1.2b6aaap+10f,
+       0x1.e5acccp+8f},
+      // The mean square handed to pow as a double; rounded to a float first it
+      // would give 755.58 when printed.
+      {"the mean square rounded to double, not to single",
+       {2006, 2081, 442},
+       0x1.796aaap+10f,
+       0x1.79c998p+9f},
       {"negative values", {-3, 3}, 0.0f, 3.0f},
       {"the 32-bit extremes do not wrap",
        {2147483647, 2147483647, -2147483648},
