@@ -16,7 +16,9 @@ int main() {
   }
 
   // r * r and r + r are exact at extended precision; only the products with
-  // pi are rounded, first to 64 bits and then to single precision.
+  // pi are rounded, first to the 64-bit significand of long double and then
+  // to single precision. A double product can land on a tie between two
+  // floats that the extended one just misses (radius 1925).
   const float area = static_cast<float>(static_cast<long double>(radius) * radius * kPi);
   const float circumference = static_cast<float>((static_cast<long double>(radius) + radius) * kPi);
   std::printf("Terület:%0.2f\n", static_cast<double>(area));
