@@ -35,10 +35,11 @@ void drop_word(int c) {
 
 // An answer to a number question is a whole word: "12abc" or "1,5" is no
 // number, though the pattern alone would take 12 or 1 and leave the rest for
-// the next question. Such a word is dropped whole.
+// the next question. Such a word is dropped whole. A control byte ends the
+// number as a blank does: it is a key a script sent right after the answer.
 bool rest_of_word_dropped() {
   int c = std::getchar();
-  if (c == EOF || is_blank(c)) {
+  if (c == EOF || is_blank(c) || c < 0x20 || c == 0x7F) {
     if (c != EOF) std::ungetc(c, stdin);
     return false;
   }

@@ -45,9 +45,10 @@ Scan scan_line(std::span<char> buffer);
 
 // Write the prompt (a printf format), read the answer; after a bad or
 // over-long answer write the complaint and ask again. False when input ends.
-// A number answer is a whole word: one with bytes after the number ("12abc",
-// "1,5") is bad and dropped whole, where scan_int and scan_real would take the
-// number and leave the rest. `value` is set only by an answer that is ok.
+// A number answer is a whole word: one with printable bytes after the number
+// ("12abc", "1,5") is bad and dropped whole, where scan_int and scan_real
+// would take the number and leave the rest; a control byte (ESC, NUL) after it
+// stays unread, as a blank does. `value` is set only by an answer that is ok.
 [[gnu::format(printf, 5, 6)]] bool ask_int(int& value, int lo, int hi, const Messages& messages,
                                            const char* prompt, ...);
 [[gnu::format(printf, 3, 4)]] bool ask_real(float& value, const Messages& messages,

@@ -1,5 +1,6 @@
 // Prints each code _getch returns, one a line, until 'q' or no key can come.
 // With the argument "answer" it first reads a number, as a dialogue would.
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -9,9 +10,7 @@
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "answer") == 0) {
     int number = 0;
-    std::fputs("n:", stdout);
-    std::fflush(stdout);
-    console::scan_int(number);
+    if (!console::ask_int(number, INT_MIN, INT_MAX, console::kUtf8Messages, "n:")) return 0;
     std::printf("n=%d\n", number);
   }
   for (;;) {

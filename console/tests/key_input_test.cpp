@@ -67,8 +67,24 @@ TEST(KeyInputPipe, TurnsBytesIntoCodes) {
 }
 
 TEST(KeyInputPipe, SharesTheStreamWithTheAnswers) {
-  auto result = testing_support::run_program(KEY_ECHO_PATH, "12\nx", "", 10s, {"answer"});
-  EXPECT_EQ(result.out, "n:n=12\nkey?120\nkey?-1\n");
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"keys after the answer's line", "12\nx", "n:n=12\nkey?120\nkey?-1\n"},
+      {"a blank after the answer is a key of its own", "12 x\n",
+       "n:n=12\nkey?32\nkey?120\nkey?-1\n"},
+      {"a key sequence right after the answer", "12\x1b[Ax",
+       "n:n=12\nkey?0\nkey?72\nkey?120\nkey?-1\n"},
+      {"a NUL pair right after the answer", std::string("12\0Hx", 5),
+       "n:n=12\nkey?0\nkey?72\nkey?120\nkey?-1\n"},
+  };
+  for (const auto& c : cases) {
+    auto result = testing_support::run_program(KEY_ECHO_PATH, c.input, "", 10s, {"answer"});
+    EXPECT_EQ(result.out, c.out) << c.what;
+  }
 }
 
 // ---- under a pseudo-terminal ----
