@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.hpp"
+#include "tests/support/dialogue_case.hpp"
 
 namespace {
 
@@ -13,11 +13,7 @@ const std::string kBase = "A számrendszer alapszáma (2-16):";
 const std::string kBad = "Hibás adat!\n";
 
 TEST(BaseConvertDialogue, WritesTheDigitsAlone) {
-  struct Case {
-    const char* what;
-    std::string input;
-    std::string output;
-  };
+  using Case = testing_support::DialogueCase;
   const std::vector<Case> cases = {
       {"one answer a line", "255\n16\n", kNumber + kBase + "FF\n"},
       {"both answers on one line", "1000 16", kNumber + kBase + "3E8\n"},
@@ -35,13 +31,7 @@ TEST(BaseConvertDialogue, WritesTheDigitsAlone) {
       {"input ends after a wrong number", "x\n", kNumber + kBad + kNumber + "\n"},
       {"input ends before the base", "42\n", kNumber + kBase + "\n"},
   };
-  for (const auto& c : cases) {
-    auto result = testing_support::run_program(PROGRAM_PATH, c.input);
-    EXPECT_TRUE(result.exited) << c.what;
-    EXPECT_EQ(result.status, 0) << c.what;
-    EXPECT_EQ(result.out, c.output) << c.what;
-    EXPECT_EQ(result.err, "") << c.what;
-  }
+  testing_support::check_dialogues(PROGRAM_PATH, cases);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.hpp"
+#include "tests/support/dialogue_case.hpp"
 
 namespace {
 
@@ -14,11 +14,7 @@ const std::string kHeading = "A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk
 const std::string kTooLong = "T\xFAl hossz\xFA adat!\n";
 
 TEST(CharStatsDialogue, ListsTheBytesUnderTheHeading) {
-  struct Case {
-    const char* what;
-    std::string input;
-    std::string output;
-  };
+  using Case = testing_support::DialogueCase;
   const std::vector<Case> cases = {
       {"the worked example", "alma\n", kPrompt + kHeading + "a   2 db\nl   1 db\nm   1 db\n"},
       {"only the first line is read", "aA\nzzz\n", kPrompt + kHeading + "A   1 db\na   1 db\n"},
@@ -37,13 +33,7 @@ TEST(CharStatsDialogue, ListsTheBytesUnderTheHeading) {
       {"input ends after an over-long line", std::string(5000, 'y') + "\n",
        kPrompt + kTooLong + kPrompt + kHeading},
   };
-  for (const auto& c : cases) {
-    auto result = testing_support::run_program(PROGRAM_PATH, c.input);
-    EXPECT_TRUE(result.exited) << c.what;
-    EXPECT_EQ(result.status, 0) << c.what;
-    EXPECT_EQ(result.out, c.output) << c.what;
-    EXPECT_EQ(result.err, "") << c.what;
-  }
+  testing_support::check_dialogues(PROGRAM_PATH, cases);
 }
 
 }  // namespace

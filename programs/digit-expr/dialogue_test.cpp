@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.hpp"
+#include "tests/support/dialogue_case.hpp"
 
 namespace {
 
@@ -23,11 +23,7 @@ std::string Nines(char sign, int pairs) {
 }
 
 TEST(DigitExprDialogue, WritesTheValueOrTheRejection) {
-  struct Case {
-    const char* what;
-    std::string input;
-    std::string output;
-  };
+  using Case = testing_support::DialogueCase;
   const std::vector<Case> cases = {
       {"a valid expression", "3+4-2\n", Good("5")},
       {"a negative value", "1-2-3\n", Good("-4")},
@@ -44,11 +40,7 @@ TEST(DigitExprDialogue, WritesTheValueOrTheRejection) {
       {"no input at all", "", kBad},
   };
   for (const auto& c : cases) {
-    auto result = testing_support::run_program(PROGRAM_PATH, c.input);
-    EXPECT_TRUE(result.exited) << c.what;
-    EXPECT_EQ(result.status, 0) << c.what;
-    EXPECT_EQ(result.out, kPrompt + c.output) << c.what;
-    EXPECT_EQ(result.err, "") << c.what;
+    testing_support::check_dialogue(PROGRAM_PATH, {c.what, c.input, kPrompt + c.expected});
   }
 }
 

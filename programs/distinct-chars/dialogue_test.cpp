@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.hpp"
+#include "tests/support/dialogue_case.hpp"
 
 namespace {
 
@@ -18,11 +18,7 @@ std::string Count(const std::string& count) {
 }
 
 TEST(DistinctCharsDialogue, CountsOrRefusesTheLine) {
-  struct Case {
-    const char* what;
-    std::string input;
-    std::string output;
-  };
+  using Case = testing_support::DialogueCase;
   const std::vector<Case> cases = {
       {"the worked example", "alma\n", kPrompt + Count("3")},
       {"a blank counts", "a a\n", kPrompt + Count("2")},
@@ -39,13 +35,7 @@ TEST(DistinctCharsDialogue, CountsOrRefusesTheLine) {
       {"input ends after an over-long line", std::string(5000, 'y'),
        kPrompt + kTooLong + kPrompt + Count("0")},
   };
-  for (const auto& c : cases) {
-    auto result = testing_support::run_program(PROGRAM_PATH, c.input);
-    EXPECT_TRUE(result.exited) << c.what;
-    EXPECT_EQ(result.status, 0) << c.what;
-    EXPECT_EQ(result.out, c.output) << c.what;
-    EXPECT_EQ(result.err, "") << c.what;
-  }
+  testing_support::check_dialogues(PROGRAM_PATH, cases);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.hpp"
+#include "tests/support/dialogue_case.hpp"
 
 namespace {
 
@@ -46,19 +46,10 @@ std::string windows(const std::vector<int>& values, int page, const std::vector<
   return text;
 }
 
-struct Case {
-  const char* what;
-  std::string input;
-  std::string expected;
-};
+using Case = testing_support::DialogueCase;
 
 void check(const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    auto result = testing_support::run_program(PROGRAM_PATH, c.input);
-    EXPECT_TRUE(result.exited) << c.what;
-    EXPECT_EQ(result.status, 0) << c.what;
-    EXPECT_EQ(result.out, c.expected) << c.what;
-  }
+  testing_support::check_dialogues(PROGRAM_PATH, cases);
 }
 
 TEST(PagedListRun, RowsLineUpInThreeColumns) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/support/program_run.hpp"
+#include "tests/support/dialogue_case.hpp"
 
 namespace {
 
@@ -21,19 +21,9 @@ std::string Results(const std::string& maximum, const std::string& average) {
   return "A pozitív adatok maximuma:" + maximum + "\nA pozitív adatok átlaga:" + average + "\n";
 }
 
-struct Case {
-  const char* what;
-  std::string input;
-  std::string expected;
-};
+using Case = testing_support::DialogueCase;
 
-void Check(const Case& c) {
-  auto result = testing_support::run_program(PROGRAM_PATH, c.input);
-  EXPECT_TRUE(result.exited) << c.what;
-  EXPECT_EQ(result.status, 0) << c.what;
-  EXPECT_EQ(result.out, c.expected) << c.what;
-  EXPECT_EQ(result.err, "") << c.what;
-}
+void Check(const Case& c) { testing_support::check_dialogue(PROGRAM_PATH, c); }
 
 TEST(PositiveStats, WritesMaximumAndAverageOfThePositives) {
   const Case cases[] = {

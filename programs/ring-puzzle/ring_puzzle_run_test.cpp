@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/dialogue_case.hpp"
 #include "tests/support/program_run.hpp"
 
 namespace {
@@ -20,21 +21,12 @@ const std::string kThree =
     "4. lépés\n100\n"
     "5. lépés\n000\n";
 
-struct Case {
-  const char* what;
-  std::string input;
-  std::string expected;
-};
+using Case = testing_support::DialogueCase;
 
 using namespace std::string_literals;
 
 void check(const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    auto result = testing_support::run_program(PROGRAM_PATH, c.input);
-    EXPECT_TRUE(result.exited) << c.what;
-    EXPECT_EQ(result.status, 0) << c.what;
-    EXPECT_EQ(result.out, c.expected) << c.what;
-  }
+  testing_support::check_dialogues(PROGRAM_PATH, cases);
 }
 
 TEST(RingPuzzleRun, EveryStateAfterTheCount) {

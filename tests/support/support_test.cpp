@@ -1,11 +1,17 @@
 // The support the other tests stand on: no run can hang a test, every input
 // byte reaches the program, temporary folders go away with their contents.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "tests/support/dialogue_case.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -67,6 +73,69 @@ TEST(TempDir, GoesWithItsContents) {
   }
   EXPECT_FALSE(path.empty());
   EXPECT_FALSE(testing_support::file_exists(path));
+}
+
+// The messages of the failures that `check` reports, kept from the test itself.
+std::vector<std::string> failures_of(const std::function<void()>& check) {
+  testing::TestPartResultArray results;
+  {
+    testing::ScopedFakeTestPartResultReporter keep(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    check();
+  }
+  std::vector<std::string> messages;
+  for (int i = 0; i < results.size(); ++i) {
+    messages.push_back(results.GetTestPartResult(i).message());
+  }
+  return messages;
+}
+
+// A shell script `name` in `dir` that the checks can start by its path alone.
+std::string script(const testing_support::TempDir& dir, const std::string& name,
+                   const std::string& body) {
+  const std::string path = dir.file(name);
+  testing_support::write_file(path, "#!/bin/sh\n" + body + "\n");
+  EXPECT_EQ(chmod(path.c_str(), 0755), 0);
+  return path;
+}
+
+TEST(CheckDialogue, AMatchingRunPasses) {
+  auto failures = failures_of([] {
+    testing_support::check_dialogues("/bin/cat", {{"one", "abc\n", "abc\n"}, {"two", "", ""}});
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+TEST(CheckDialogue, EachFaultFailsAndNamesTheCase) {
+  testing_support::TempDir dir;
+  struct Fault {
+    const char* what;
+    std::string program;
+    std::string expected;
+  };
+  const std::vector<Fault> faults = {
+      {"other output", "/bin/cat", "abd"},
+      {"output cut short", "/bin/cat", "abcd"},
+      {"a status other than 0", script(dir, "status", "cat; exit 3"), "abc"},
+      {"something on standard error", script(dir, "error", "cat; echo oops >&2"), "abc"},
+  };
+  for (const auto& f : faults) {
+    auto failures = failures_of([&] {
+      testing_support::check_dialogue(f.program, {f.what, "abc", f.expected});
+    });
+    ASSERT_EQ(failures.size(), 1u) << f.what << ": " << ::testing::PrintToString(failures);
+    EXPECT_NE(failures[0].find(f.what), std::string::npos) << failures[0];
+  }
+}
+
+TEST(CheckDialogue, AProgramEndedBySignalFails) {
+  testing_support::TempDir dir;
+  const std::string program = script(dir, "killed", "kill -TERM $$");
+  auto failures = failures_of([&] {
+    testing_support::check_dialogue(program, {"killed", "", ""});
+  });
+  ASSERT_EQ(failures.size(), 2u) << ::testing::PrintToString(failures);  // not exited, no status
+  for (const auto& m : failures) EXPECT_NE(m.find("killed"), std::string::npos) << m;
 }
 
 }  // namespace
