@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/support/dialogue_case.hpp"
+#include "tests/support/drawn_numbers.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -136,6 +138,65 @@ TEST(CheckDialogue, AProgramEndedBySignalFails) {
   });
   ASSERT_EQ(failures.size(), 2u) << ::testing::PrintToString(failures);  // not exited, no status
   for (const auto& m : failures) EXPECT_NE(m.find("killed"), std::string::npos) << m;
+}
+
+TEST(ParseNumbers, TakesOnlyNumbersOfOneOrTwoDigitsEachFollowedByOneBlank) {
+  std::vector<int> numbers = {99};
+  ASSERT_TRUE(testing_support::parse_numbers("3 15 0 ", numbers));
+  EXPECT_EQ(numbers, (std::vector<int>{3, 15, 0}));
+  ASSERT_TRUE(testing_support::parse_numbers("", numbers));
+  EXPECT_TRUE(numbers.empty());
+  for (const std::string line : {"3 15", "3  15 ", " 3 ", "123 ", "3\t", "-3 ", "x ", "3 x"}) {
+    EXPECT_FALSE(testing_support::parse_numbers(line, numbers)) << '"' << line << '"';
+  }
+}
+
+TEST(LinesOf, KeepsEmptyLinesAndAnUnterminatedLastOne) {
+  EXPECT_EQ(testing_support::lines_of("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(testing_support::lines_of("a\n"), (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(testing_support::lines_of("").empty());
+}
+
+TEST(CheckRandomFill, PassesAFillThatKeepsToItsPositions) {
+  auto failures = failures_of([] {
+    testing_support::check_random_fill(10, 1, 20, [](int n) {
+      std::vector<int> a(11, -1);
+      for (int i = 1; i <= n; ++i) a[i] = std::rand() % 21;
+      return a;
+    });
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+TEST(CheckRandomFill, FailsAFillThatStraysOrNeverDrawsANumber) {
+  struct Fault {
+    const char* what;
+    std::function<int()> draw;
+  };
+  const std::vector<Fault> faults = {
+      {"a number above the largest", [] { return std::rand() % 22; }},
+      {"a negative number", [] { return std::rand() % 21 - 1; }},
+      {"20 never drawn", [] { return std::rand() % 20; }},
+  };
+  for (const auto& f : faults) {
+    auto failures = failures_of([&] {
+      testing_support::check_random_fill(10, 0, 20, [&](int n) {
+        std::vector<int> a(10, -1);
+        for (int i = 0; i < n; ++i) a[i] = f.draw();
+        return a;
+      });
+    });
+    EXPECT_FALSE(failures.empty()) << f.what;
+  }
+  // Writing one position past the count.
+  auto failures = failures_of([] {
+    testing_support::check_random_fill(10, 0, 20, [](int n) {
+      std::vector<int> a(11, -1);
+      for (int i = 0; i <= n; ++i) a[i] = std::rand() % 21;
+      return a;
+    });
+  });
+  EXPECT_FALSE(failures.empty());
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "tests/support/drawn_numbers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/program_run.hpp"
+
+namespace testing_support {
+
+bool parse_numbers(const std::string& line, std::vector<int>& numbers) {
+  numbers.clear();
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t start = at;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+    if (at == start || at - start > 2 || at == line.size() || line[at] != ' ') return false;
+    numbers.push_back(std::stoi(line.substr(start, at - start)));
+    ++at;
+  }
+  return true;
+}
+
+std::vector<std::string> lines_of(const std::string& out) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  std::size_t end;
+  while ((end = out.find('\n', at)) != std::string::npos) {
+    lines.push_back(out.substr(at, end - at));
+    at = end + 1;
+  }
+  if (at < out.size()) lines.push_back(out.substr(at));  // an unterminated last line
+  return lines;
+}
+
+void run_drawing(const std::string& program, const std::string& input, const std::string& before,
+                 const std::string& after, std::size_t count, int largest, DrawnAndSorted& run) {
+  auto result = run_program(program, input);
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  ASSERT_FALSE(result.out.empty());
+  ASSERT_EQ(result.out.back(), '\n');
+  const auto lines = lines_of(result.out);
+  ASSERT_EQ(lines.size(), 4u) << result.out;
+  EXPECT_EQ(lines[0], before);
+  EXPECT_EQ(lines[2], after);
+  ASSERT_TRUE(parse_numbers(lines[1], run.drawn)) << lines[1];
+  ASSERT_TRUE(parse_numbers(lines[3], run.sorted)) << lines[3];
+  ASSERT_EQ(run.drawn.size(), count);
+  for (int v : run.drawn) EXPECT_LE(v, largest);
+}
+
+std::vector<int> draws_after_seeding(unsigned seed, int count, int modulus) {
+  std::srand(seed);
+  std::vector<int> numbers;
+  for (int i = 0; i < count; ++i) numbers.push_back(std::rand() % modulus);
+  return numbers;
+}
+
+void check_random_fill(int capacity, int first, int largest,
+                       const std::function<std::vector<int>(int n)>& fill) {
+  std::srand(12345);
+  std::vector<int> seen(largest + 1);
+  for (int round = 0; round < 200; ++round) {
+    const int n = round % (capacity + 1);
+    const std::vector<int> a = fill(n);
+    for (int i = 0; i < static_cast<int>(a.size()); ++i) {
+      if (i >= first && i < first + n) {
+        ASSERT_GE(a[i], 0) << "position " << i << ", count " << n;
+        ASSERT_LE(a[i], largest) << "position " << i << ", count " << n;
+        ++seen[a[i]];
+      } else {
+        EXPECT_EQ(a[i], -1) << "position " << i << " is not to be written, count " << n;
+      }
+    }
+  }
+  // About a thousand draws: every remainder turns up.
+  for (int v = 0; v <= largest; ++v) EXPECT_GT(seen[v], 0) << v;
+}
+
+}  // namespace testing_support
