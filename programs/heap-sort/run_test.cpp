@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,18 +33,8 @@ TEST(Run, PrintsTheDrawnNumbersThenThemFromTheLargestToTheSmallest) {
 }
 
 TEST(Run, DrawsTheFirstTenValuesAfterSeedingWithTheTimeInSeconds) {
-  const std::time_t before = std::time(nullptr);
-  Numbers run;
-  ASSERT_NO_FATAL_FAILURE(run_once("", run));
-  const std::time_t after = std::time(nullptr);
-  bool seeded_with_the_time = false;
-  for (std::time_t t = before; t <= after; ++t) {
-    // The generator's next ten values, each reduced modulo 21.
-    if (testing_support::draws_after_seeding(static_cast<unsigned>(t), 10, 21) == run.drawn) {
-      seeded_with_the_time = true;
-    }
-  }
-  EXPECT_TRUE(seeded_with_the_time) << "drawn: " << ::testing::PrintToString(run.drawn);
+  // The generator's next ten values, each reduced modulo 21.
+  testing_support::check_seeded_with_the_time([](Numbers& run) { run_once("", run); }, 10, 21);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "tests/support/program_run.hpp"
 
@@ -56,6 +57,21 @@ std::vector<int> draws_after_seeding(unsigned seed, int count, int modulus) {
   std::vector<int> numbers;
   for (int i = 0; i < count; ++i) numbers.push_back(std::rand() % modulus);
   return numbers;
+}
+
+void check_seeded_with_the_time(const std::function<void(DrawnAndSorted&)>& run, int count,
+                                int modulus) {
+  const std::time_t before = std::time(nullptr);
+  DrawnAndSorted drawing;
+  ASSERT_NO_FATAL_FAILURE(run(drawing));
+  const std::time_t after = std::time(nullptr);
+  bool seeded_with_the_time = false;
+  for (std::time_t t = before; t <= after; ++t) {
+    if (draws_after_seeding(static_cast<unsigned>(t), count, modulus) == drawing.drawn) {
+      seeded_with_the_time = true;
+    }
+  }
+  EXPECT_TRUE(seeded_with_the_time) << "drawn: " << ::testing::PrintToString(drawing.drawn);
 }
 
 void check_random_fill(int capacity, int first, int largest,

@@ -33,6 +33,12 @@ void run_drawing(const std::string& program, const std::string& input, const std
 // values, each reduced modulo `modulus`, in the order drawn.
 std::vector<int> draws_after_seeding(unsigned seed, int count, int modulus);
 
+// Runs the program through `run` and expects its drawn numbers to be those
+// of draws_after_seeding(t, count, modulus) for a time t in seconds taken
+// while it ran.
+void check_seeded_with_the_time(const std::function<void(DrawnAndSorted&)>& run, int count,
+                                int modulus);
+
 // Checks a fill that draws numbers from 0 to `largest` into an array. For
 // counts 0 to `capacity` in turn, over 200 rounds after seeding with a fixed
 // value, `fill(n)` fills an array whose every position holds -1 and returns

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -155,6 +156,29 @@ TEST(LinesOf, KeepsEmptyLinesAndAnUnterminatedLastOne) {
   EXPECT_EQ(testing_support::lines_of("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(testing_support::lines_of("a\n"), (std::vector<std::string>{"a"}));
   EXPECT_TRUE(testing_support::lines_of("").empty());
+}
+
+TEST(CheckSeededWithTheTime, TellsTheTimeSeedFromAnotherOne) {
+  using testing_support::DrawnAndSorted;
+  using testing_support::draws_after_seeding;
+  const auto now = [] { return static_cast<unsigned>(std::time(nullptr)); };
+  auto failures = failures_of([&] {
+    testing_support::check_seeded_with_the_time(
+        [&](DrawnAndSorted& run) { run.drawn = draws_after_seeding(now(), 10, 21); }, 10, 21);
+  });
+  EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+  // Seeded an hour early, or with other reductions.
+  failures = failures_of([&] {
+    testing_support::check_seeded_with_the_time(
+        [&](DrawnAndSorted& run) { run.drawn = draws_after_seeding(now() - 3600, 10, 21); }, 10,
+        21);
+  });
+  EXPECT_EQ(failures.size(), 1u);
+  failures = failures_of([&] {
+    testing_support::check_seeded_with_the_time(
+        [&](DrawnAndSorted& run) { run.drawn = draws_after_seeding(now(), 10, 20); }, 10, 21);
+  });
+  EXPECT_EQ(failures.size(), 1u);
 }
 
 TEST(CheckRandomFill, PassesAFillThatKeepsToItsPositions) {
