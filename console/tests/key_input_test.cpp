@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include "tests/support/key_session.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/pty_session.hpp"
 
@@ -89,10 +90,7 @@ TEST(KeyInputPipe, SharesTheStreamWithTheAnswers) {
 
 // ---- under a pseudo-terminal ----
 
-bool same_mode(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
-         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
-}
+using testing_support::same_mode;
 
 // Starts the fixture at its number prompt, where the terminal is still in the
 // mode it was given, and records that mode; then answers `answer`. As a job,

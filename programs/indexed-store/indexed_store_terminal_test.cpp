@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store_test_support.hpp"
+#include "tests/support/key_session.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -22,10 +23,7 @@ bool line_mode(const termios& mode) {
   return (mode.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG);
 }
 
-bool same_mode(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
-         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
-}
+using testing_support::same_mode;
 
 struct Terminal {
   TempDir dir;

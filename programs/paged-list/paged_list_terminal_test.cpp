@@ -4,6 +4,7 @@
 #include <csignal>
 #include <string>
 
+#include "tests/support/key_session.hpp"
 #include "tests/support/pty_session.hpp"
 
 namespace {
@@ -11,33 +12,15 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::PtySession;
 
-bool same_mode(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
-         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
-}
-
-// A key sent before the program waits for it would meet the terminal still
-// in its echoing line mode.
-void let_it_wait(PtySession& session) { EXPECT_TRUE(session.wait_key_wait()); }
+using testing_support::let_it_wait;
+using testing_support::same_mode;
 
 // Four values 11, 22, 33, 44 shown two at a time; waits at the first window.
-struct Viewer {
-  PtySession session{PROGRAM_PATH};
-  termios before{};
-
-  Viewer() {
-    EXPECT_TRUE(session.wait_for("(0-10):"));
-    before = session.mode();
+struct Viewer : testing_support::KeySession {
+  Viewer() : KeySession(PROGRAM_PATH, "(0-10):") {
     session.send("4\n11 22\n33\n44\n2\n");
     EXPECT_TRUE(session.wait_for("  2. 22\r\n"));
     session.read_quiet();
-  }
-
-  // Sends a key; returns everything it made the program write.
-  std::string press(const std::string& key) {
-    let_it_wait(session);
-    session.send(key);
-    return session.read_quiet();
   }
 };
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <string>
 
+#include "tests/support/key_session.hpp"
 #include "tests/support/pty_session.hpp"
 
 namespace {
@@ -11,31 +12,14 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::PtySession;
 
-bool same_mode(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
-         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
-}
-
-// A key sent before the program waits for it would meet the terminal still
-// in its echoing line mode.
-void let_it_wait(PtySession& session) { EXPECT_TRUE(session.wait_key_wait()); }
+using testing_support::let_it_wait;
+using testing_support::same_mode;
 
 // Three rings, typed as a person would, waiting at the first pause.
-struct Solver {
-  PtySession session{PROGRAM_PATH};
-  termios before{};
-
-  Solver() {
-    EXPECT_TRUE(session.wait_for("(1-9):"));
-    before = session.mode();
+struct Solver : testing_support::KeySession {
+  Solver() : KeySession(PROGRAM_PATH, "(1-9):") {
     session.send("3\n");
     EXPECT_TRUE(session.wait_for("Kezdőállapot\r\n111\r\n"));
-  }
-
-  std::string press(const std::string& key) {
-    let_it_wait(session);
-    session.send(key);
-    return session.read_quiet();
   }
 };
 

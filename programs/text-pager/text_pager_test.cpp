@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/key_session.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -120,10 +121,7 @@ std::string on_screen(const std::string& text) {
   return shown;
 }
 
-bool same_mode(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
-         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
-}
+using testing_support::same_mode;
 
 termios canonical_mode() {
   PtySession probe{"/bin/sleep", "", {"1"}};

@@ -15,6 +15,7 @@
 
 #include "tests/support/dialogue_case.hpp"
 #include "tests/support/drawn_numbers.hpp"
+#include "tests/support/key_session.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -63,6 +64,29 @@ TEST(PtySession, WaitsAreBoundedAndTheProgramGoes) {
   session.signal_program(SIGTERM);
   ASSERT_TRUE(session.wait_exit());
   EXPECT_EQ(session.signal(), SIGTERM);
+}
+
+TEST(SameMode, NoticesEachSettingAProgramMayLeaveChanged) {
+  testing_support::PtySession session("/bin/sleep", "", {"5"});
+  const termios mode = session.mode();
+  EXPECT_TRUE(testing_support::same_mode(mode, mode));
+  termios other = mode;
+  other.c_iflag ^= ICRNL;
+  EXPECT_FALSE(testing_support::same_mode(other, mode)) << "input flags";
+  other = mode;
+  other.c_oflag ^= OPOST;
+  EXPECT_FALSE(testing_support::same_mode(other, mode)) << "output flags";
+  other = mode;
+  other.c_lflag ^= ECHO;
+  EXPECT_FALSE(testing_support::same_mode(other, mode)) << "echo";
+  other = mode;
+  other.c_cc[VMIN] ^= 1;
+  EXPECT_FALSE(testing_support::same_mode(other, mode)) << "VMIN";
+  other = mode;
+  other.c_cc[VTIME] ^= 1;
+  EXPECT_FALSE(testing_support::same_mode(other, mode)) << "VTIME";
+  session.signal_program(SIGTERM);
+  EXPECT_TRUE(session.wait_exit());
 }
 
 TEST(TempDir, GoesWithItsContents) {

@@ -1,0 +1,25 @@
+#include "tests/support/key_session.hpp"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+bool same_mode(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
+         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+void let_it_wait(PtySession& session) { EXPECT_TRUE(session.wait_key_wait()); }
+
+KeySession::KeySession(const std::string& program, const std::string& prompt) : session(program) {
+  EXPECT_TRUE(session.wait_for(prompt));
+  before = session.mode();
+}
+
+std::string KeySession::press(const std::string& key) {
+  let_it_wait(session);
+  session.send(key);
+  return session.read_quiet();
+}
+
+}  // namespace testing_support

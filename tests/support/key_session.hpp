@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include <termios.h>
+
+#include "tests/support/pty_session.hpp"
+
+namespace testing_support {
+
+// Whether two terminal modes agree in all a program may change and must put
+// back: the flags of input, output and the line discipline, and the wait
+// settings VMIN and VTIME.
+bool same_mode(const termios& a, const termios& b);
+
+// A key sent before the program waits for it would meet the terminal still
+// in its echoing line mode: expects the program to come to a key wait.
+void let_it_wait(PtySession& session);
+
+// A program under a pseudo-terminal, started and waited for until it shows
+// `prompt`; `before` is the terminal's mode then, as it was handed over.
+struct KeySession {
+  KeySession(const std::string& program, const std::string& prompt);
+
+  // Sends a key once the program waits for one; returns everything it made
+  // the program write.
+  std::string press(const std::string& key);
+
+  PtySession session;
+  termios before{};
+};
+
+}  // namespace testing_support
