@@ -26,9 +26,11 @@ void enable_raw() {
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);  // ISIG stays: Ctrl-C works
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  // Marked first: a signal that comes the moment the mode is switched must
+  // still find it to restore. Restoring a mode not yet left is harmless.
+  g_raw = 1;
   // TCSANOW: keys typed ahead must not be thrown away.
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  g_raw = 1;
 }
 
 void disable_raw() {

@@ -236,11 +236,15 @@ TEST(KeyInputTerminal, CtrlZSuspendsWithTheModeRestored) {
   ASSERT_TRUE(t.session.wait_key_wait());
   std::size_t from = t.session.screen().size();
   t.session.send("\x1a");
-  ASSERT_TRUE(t.session.wait_for("[stopped]", from));
+  ASSERT_TRUE(t.session.wait_for("[stopped]\r\n", from));
   EXPECT_TRUE(same_mode(t.session.mode(), t.before));
 
-  // Continued: the same wait goes on, raw again.
+  // Continued: the same wait goes on, raw again. The line that continues it
+  // is echoed by the terminal, and that echo may reach the screen late, so it
+  // is waited for before the key's output is looked at.
+  from = t.session.screen().size();
   t.session.send("\n");
+  ASSERT_TRUE(t.session.wait_for("\r\n", from));
   ASSERT_TRUE(t.session.wait_key_wait());
   from = t.session.screen().size();
   t.session.send("a");
