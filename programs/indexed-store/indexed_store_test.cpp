@@ -292,8 +292,22 @@ TEST(IndexedStore, FilesThatCannotBeOpenedAreReported) {
   }
 }
 
+// Permissions do not bind root, so as root the program runs as nobody: a copy
+// of it beside the files, since nobody may not reach the build folder.
+testing_support::RunResult RunWithoutPrivileges(const Store& s, const std::string& input) {
+  if (geteuid() != 0) return s.Run(input);
+  std::filesystem::permissions(s.dir.path(), std::filesystem::perms::all);
+  const std::string copy = s.dir.file("indexed-store");
+  std::filesystem::copy_file(PROGRAM_PATH, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms::owner_all |
+                                         std::filesystem::perms::group_exec |
+                                         std::filesystem::perms::others_exec);
+  return testing_support::run_program("/usr/bin/setpriv", input, s.dir.path(),
+                                      std::chrono::seconds(10),
+                                      {"--reuid=65534", "--regid=65534", "--clear-groups", copy});
+}
+
 TEST(IndexedStore, UnreadableFilesAreNotTakenForMissingOnes) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   const std::string adat("a\0aaa\0", 6);
   const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
   for (const char* which : {"adatc.dat", "adatc.ind"}) {
@@ -301,7 +315,10 @@ TEST(IndexedStore, UnreadableFilesAreNotTakenForMissingOnes) {
     write_file(s.dat(), adat);
     write_file(s.ind(), good);
     std::filesystem::permissions(s.dir.file(which), std::filesystem::perms::none);
-    auto r = s.Run("0\n");
+    auto r = RunWithoutPrivileges(s, "0\n");
+    EXPECT_TRUE(r.exited) << which;
+    EXPECT_EQ(r.status, 0) << which;
+    EXPECT_EQ(r.out, "") << which;
     EXPECT_EQ(r.err, Cp1250(std::string(which) == "adatc.dat"
                                 ? "Az adatfájl (adatc.dat) nem nyitható meg!\n"
                                 : "Az indexfájl (adatc.ind) nem nyitható meg!\n"));
