@@ -12,7 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::PtySession;
 
-using testing_support::let_it_wait;
 using testing_support::same_mode;
 
 // Four values 11, 22, 33, 44 shown two at a time; waits at the first window.
@@ -46,7 +45,7 @@ TEST(PagedListTerminal, ArrowAndPageKeysMoveTheWindow) {
 TEST(PagedListTerminal, EscEndsWithTheModeRestored) {
   Viewer v;
   v.press("\x1b[6~");
-  let_it_wait(v.session);
+  EXPECT_TRUE(v.session.wait_key_wait());
   v.session.send("\x1b");
   ASSERT_TRUE(v.session.wait_exit());
   EXPECT_TRUE(v.session.exited());
@@ -56,7 +55,7 @@ TEST(PagedListTerminal, EscEndsWithTheModeRestored) {
 
 TEST(PagedListTerminal, CtrlCEndsWithTheModeRestored) {
   Viewer v;
-  let_it_wait(v.session);
+  EXPECT_TRUE(v.session.wait_key_wait());
   v.session.interrupt();
   ASSERT_TRUE(v.session.wait_exit());
   EXPECT_EQ(v.session.signal(), SIGINT);
@@ -71,7 +70,7 @@ TEST(PagedListTerminal, EmptyListEndsAfterOneKey) {
   ASSERT_TRUE(session.wait_for("Nincsenek elemek!\r\n"));
   session.read_quiet();
   EXPECT_FALSE(session.exited());
-  let_it_wait(session);
+  EXPECT_TRUE(session.wait_key_wait());
   session.send("q");
   ASSERT_TRUE(session.wait_exit());
   EXPECT_EQ(session.status(), 0);

@@ -12,7 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::PtySession;
 
-using testing_support::let_it_wait;
 using testing_support::same_mode;
 
 // Three rings, typed as a person would, waiting at the first pause.
@@ -33,7 +32,7 @@ TEST(RingPuzzleTerminal, OneStateForEveryKey) {
   EXPECT_EQ(s.press("9"), "4. lépés\r\n100\r\n");
   EXPECT_EQ(s.press("z"), "5. lépés\r\n000\r\n");
   EXPECT_FALSE(s.session.exited());
-  let_it_wait(s.session);
+  EXPECT_TRUE(s.session.wait_key_wait());
   s.session.send("q");
   ASSERT_TRUE(s.session.wait_exit());
   EXPECT_EQ(s.session.status(), 0);
@@ -49,7 +48,7 @@ TEST(RingPuzzleTerminal, AKeyOfTwoCodesPassesTwoPauses) {
 TEST(RingPuzzleTerminal, CtrlCAtAPauseEndsWithTheModeRestored) {
   Solver s;
   s.press("x");
-  let_it_wait(s.session);
+  EXPECT_TRUE(s.session.wait_key_wait());
   s.session.interrupt();
   ASSERT_TRUE(s.session.wait_exit());
   EXPECT_EQ(s.session.signal(), SIGINT);

@@ -9,15 +9,15 @@ bool same_mode(const termios& a, const termios& b) {
          a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
 }
 
-void let_it_wait(PtySession& session) { EXPECT_TRUE(session.wait_key_wait()); }
-
 KeySession::KeySession(const std::string& program, const std::string& prompt) : session(program) {
   EXPECT_TRUE(session.wait_for(prompt));
   before = session.mode();
 }
 
 std::string KeySession::press(const std::string& key) {
-  let_it_wait(session);
+  // A key sent before the program waits for it would meet the terminal still
+  // in its echoing line mode.
+  EXPECT_TRUE(session.wait_key_wait());
   session.send(key);
   return session.read_quiet();
 }

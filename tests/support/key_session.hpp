@@ -13,10 +13,6 @@ namespace testing_support {
 // settings VMIN and VTIME.
 bool same_mode(const termios& a, const termios& b);
 
-// A key sent before the program waits for it would meet the terminal still
-// in its echoing line mode: expects the program to come to a key wait.
-void let_it_wait(PtySession& session);
-
 // A program under a pseudo-terminal, started and waited for until it shows
 // `prompt`; `before` is the terminal's mode then, as it was handed over.
 struct KeySession {
