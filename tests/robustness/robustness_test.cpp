@@ -12,61 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "program_runs.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
+using namespace robustness;
 using testing_support::file_exists;
 using testing_support::read_file;
 using testing_support::run_program;
 using testing_support::TempDir;
-
-struct Program {
-  const char* name;
-  // One ordinary, complete run, answer by answer: what is typed at each
-  // prompt, key presses included ("\x1b" is Esc).
-  std::vector<std::string> answers;
-};
-
-const std::vector<Program> kPrograms = {
-    {"indexed-store", {"1\n", "b\n", "xyz\n", "2\n", "c\n", "3\n", "0\n"}},
-    {"paged-list",
-     {"3\n", "10\n", "20\n", "30\n", "2\n", "\x1b[6~", "\x1b[A", std::string("\0P", 2), "\x1b"}},
-    {"heap-sort", {}},
-    {"quick-sort", {}},
-    {"ring-puzzle", {"2\n", "a", "\x1b[B"}},
-    {"digit-expr", {"1+2-3\n"}},
-    {"base-convert", {"255\n", "16\n"}},
-    {"char-stats", {"mama\n"}},
-    {"distinct-chars", {"abc\n"}},
-    {"text-pager", {" ", " ", " "}},
-    {"shop-debts", {"2\n", "1\n", "alma\n", "5\n", "korte\n", "7\n", "3\n", "4\n"}},
-    {"column-purge", {"2\n", "2\n", "1\n", "2\n", "1\n", "3\n"}},
-    {"mean-deviation", {"2\n", "1\n", "3\n"}},
-    {"positive-stats", {"3\n", "1.5\n", "-2\n", "2.5\n"}},
-    {"monotone-check", {"3\n", "1\n", "2\n", "2\n"}},
-    {"circle-metrics", {"2\n"}},
-};
-
-// Test names and messages show the program by its name.
-void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
-
-std::string dialogue(const Program& p) {
-  std::string all;
-  for (const auto& answer : p.answers) all += answer;
-  return all;
-}
-
-std::string program_path(const Program& p) { return std::string(SUITE_BIN_DIR "/") + p.name; }
-
-// text-pager lists its source, so it runs beside it; the others in a folder
-// of their own, where the record store keeps its files.
-std::string workdir_for(const Program& p, const TempDir& dir) {
-  if (std::strcmp(p.name, "text-pager") == 0) return SUITE_SOURCE_DIR "/programs/text-pager";
-  return dir.path();
-}
 
 bool is_store(const Program& p) { return std::strcmp(p.name, "indexed-store") == 0; }
 
@@ -132,14 +89,6 @@ std::vector<std::string> hostile_inputs(const Program& p) {
     }
   }
   return inputs;
-}
-
-std::string shown(const std::string& input) {
-  std::string text = input.substr(0, 60);
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '.';
-  }
-  return "input of " + std::to_string(input.size()) + " bytes starting \"" + text + "\"";
 }
 
 // ---- the record store's files ----
@@ -208,27 +157,12 @@ TEST_P(Hostile, EndsByItselfWithStatusZero) {
   }
 }
 
-std::string param_name(const testing::TestParamInfo<Program>& info) {
-  std::string name = info.param.name;
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Programs, Hostile, testing::ValuesIn(kPrograms), param_name);
 
-TEST(Robustness, EveryProgramFolderHasItsRuns) {
-  std::vector<std::string> folders;
-  for (const auto& entry : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/programs")) {
-    if (file_exists((entry.path() / "CMakeLists.txt").string())) {
-      folders.push_back(entry.path().filename().string());
-    }
-  }
-  for (const auto& folder : folders) {
-    bool listed = std::any_of(kPrograms.begin(), kPrograms.end(),
-                              [&](const Program& p) { return folder == p.name; });
-    EXPECT_TRUE(listed) << folder << " has no hostile runs";
-  }
-  EXPECT_EQ(folders.size(), kPrograms.size());
+TEST(Robustness, EveryListedProgramHasItsRuns) {
+  std::vector<std::string> ours;
+  for (const auto& p : kPrograms) ours.emplace_back(p.name);
+  EXPECT_EQ(ours, listed_programs()) << "the runs must follow programs/list.txt, in its order";
 }
 
 TEST(Robustness, RecordStoreNeverLosesASavedRecord) {
@@ -252,40 +186,5 @@ TEST(Robustness, RecordStoreNeverLosesASavedRecord) {
     EXPECT_TRUE(kept) << shown(input);
   }
 }
-
-// ---- memcheck ----
-
-// The ordinary run, and one with a bad answer before every right one, so that
-// the paths that refuse and ask again run under memcheck too.
-[[maybe_unused]] std::vector<std::string> memcheck_inputs(const Program& p) {
-  std::string refused;
-  for (const auto& answer : p.answers) {
-    refused += "x 99999999999 " + std::string(300, 'w') + "\n" + answer;
-  }
-  return {dialogue(p), refused};
-}
-
-class Memcheck : public testing::TestWithParam<Program> {};
-
-TEST_P(Memcheck, RunsAreClean) {
-#ifdef SUITE_SANITIZED
-  GTEST_SKIP() << "memcheck does not run sanitized programs";
-#else
-  const Program& p = GetParam();
-  ASSERT_EQ(system("command -v valgrind >/dev/null"), 0) << "valgrind is needed";
-  for (const auto& input : memcheck_inputs(p)) {
-    TempDir dir;
-    auto result =
-        run_program("/usr/bin/env", input, workdir_for(p, dir), 120s,
-                    {"valgrind", "-q", "--error-exitcode=99", "--leak-check=full",
-                     "--show-leak-kinds=all", "--errors-for-leak-kinds=all", program_path(p)});
-    EXPECT_TRUE(result.exited) << p.name << ": " << shown(input);
-    EXPECT_EQ(result.status, 0) << p.name << ": " << shown(input) << "\n" << result.err;
-    EXPECT_EQ(result.err, "") << p.name << ": " << shown(input);
-  }
-#endif
-}
-
-INSTANTIATE_TEST_SUITE_P(Programs, Memcheck, testing::ValuesIn(kPrograms), param_name);
 
 }  // namespace

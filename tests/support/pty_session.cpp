@@ -4,7 +4,13 @@
 #include <stdexcept>
 
 #include <poll.h>
+#if defined(SUITE_HAVE_PTY_H)
 #include <pty.h>
+#elif defined(SUITE_HAVE_UTIL_H)
+#include <util.h>
+#else
+#include <libutil.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 

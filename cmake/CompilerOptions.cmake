@@ -1,0 +1,46 @@
+# Options for every target of the suite, each only where the compiler or linker
+# takes it, through the INTERFACE library suite_options.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+
+add_library(suite_options INTERFACE)
+
+# Adds each flag that the C++ compiler accepts to suite_options.
+function(suite_compile_flags)
+  foreach(flag IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "SUITE_HAS${flag}" var)
+    check_cxx_compiler_flag(${flag} ${var})
+    if(${var})
+      target_compile_options(suite_options INTERFACE ${flag})
+    endif()
+  endforeach()
+endfunction()
+
+if(MSVC)
+  # Sources are UTF-8; reals are computed as written, never contracted.
+  target_compile_options(suite_options INTERFACE /W4 /utf-8 /fp:precise /permissive-
+                                                 $<$<BOOL:${STRICT_WARNINGS}>:/WX>)
+else()
+  target_compile_options(suite_options INTERFACE -Wall -Wextra -Wpedantic
+                                                 $<$<BOOL:${STRICT_WARNINGS}>:-Werror>)
+  # The printed digits of the real-number programs depend on where each
+  # rounding happens, so no fused multiply-add, and never fast-math.
+  suite_compile_flags(-ffp-contract=off)
+endif()
+
+# The programs use neither exceptions nor run-time type information.
+set(SUITE_NO_EXCEPTIONS)
+foreach(flag -fno-exceptions -fno-rtti)
+  string(MAKE_C_IDENTIFIER "SUITE_HAS${flag}" var)
+  check_cxx_compiler_flag(${flag} ${var})
+  if(${var})
+    list(APPEND SUITE_NO_EXCEPTIONS ${flag})
+  endif()
+endforeach()
+
+# Nothing of the C++ runtime library is used, so a program need not load it.
+check_linker_flag(CXX "LINKER:--as-needed" SUITE_HAS_AS_NEEDED)
+set(SUITE_PROGRAM_LINK_OPTIONS)
+if(SUITE_HAS_AS_NEEDED)
+  list(APPEND SUITE_PROGRAM_LINK_OPTIONS "LINKER:--as-needed")
+endif()

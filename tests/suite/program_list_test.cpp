@@ -1,0 +1,85 @@
+// programs/list.txt is the one list of the programs. The build, ./run,
+// run.cmd, bench/run and .ci/run read it; what cannot read it is checked here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/program_run.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using testing_support::read_file;
+
+struct Listed {
+  std::string name, encoding, input;
+};
+
+std::string trimmed(const std::string& s) {
+  auto first = s.find_first_not_of(' ');
+  auto last = s.find_last_not_of(' ');
+  return first == std::string::npos ? "" : s.substr(first, last - first + 1);
+}
+
+std::vector<Listed> listed() {
+  std::vector<Listed> all;
+  std::istringstream list(read_file(SUITE_SOURCE_DIR "/programs/list.txt"));
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, '|');) fields.push_back(trimmed(field));
+    EXPECT_EQ(fields.size(), 4u) << line;
+    if (fields.size() == 4) all.push_back({fields[0], fields[1], fields[2]});
+  }
+  return all;
+}
+
+// The README's table of programs: the first cell of each row that names one.
+std::vector<std::string> readme_programs() {
+  std::vector<std::string> names;
+  std::istringstream readme(read_file(SUITE_SOURCE_DIR "/README.md"));
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("| `", 0) == 0) names.push_back(line.substr(3, line.find('`', 3) - 3));
+  }
+  return names;
+}
+
+TEST(ProgramList, NamesEveryProgramFolderOnce) {
+  std::vector<std::string> names;
+  for (const auto& p : listed()) names.push_back(p.name);
+  std::vector<std::string> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/programs")) {
+    if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::sort(folders.begin(), folders.end());
+  EXPECT_EQ(names, folders);
+}
+
+TEST(ProgramList, ReadmeTableFollowsTheList) {
+  std::vector<std::string> names;
+  for (const auto& p : listed()) names.push_back(p.name);
+  EXPECT_EQ(readme_programs(), names);
+}
+
+// The README marks each Windows-1250 program so in its row, and no other.
+TEST(ProgramList, ReadmeMarksTheWindows1250Programs) {
+  std::istringstream readme(read_file(SUITE_SOURCE_DIR "/README.md"));
+  std::vector<std::string> marked;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("| `", 0) == 0 && line.find("(Windows-1250)") != std::string::npos) {
+      marked.push_back(line.substr(3, line.find('`', 3) - 3));
+    }
+  }
+  std::vector<std::string> cp1250;
+  for (const auto& p : listed()) {
+    if (p.encoding == "cp1250") cp1250.push_back(p.name);
+  }
+  EXPECT_EQ(marked, cp1250);
+}
+
+}  // namespace
