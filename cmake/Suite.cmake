@@ -1,7 +1,8 @@
 # suite_program(<deliverable>
 #   MAIN <file>              the unit with main and the dialogue
 #   [ROUTINES <files>...]    the routines the tests call directly
-#   [TESTS <files>...])      GoogleTest sources
+#   [TESTS <files>...])      GoogleTest sources: dialogue_test.cpp,
+#                            terminal_test.cpp and unit tests (any other name)
 #
 # The program is built to bin/<deliverable>; its tests to test-bin/, with
 # PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder.
@@ -44,15 +45,42 @@ function(suite_program name)
     target_compile_options(${name} PRIVATE -fexec-charset=CP1250)
   endif()
 
-  if(SUITE_TESTS AND P_TESTS)
-    add_executable(${name}_test ${P_TESTS})
-    set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR})
-    target_link_libraries(${name}_test PRIVATE ${routines} suite_test_support suite_options
-                                               GTest::gtest_main)
-    target_compile_definitions(${name}_test PRIVATE
-      PROGRAM_PATH="$<TARGET_FILE:${name}>"
-      PROGRAM_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-    add_dependencies(${name}_test ${name})
-    gtest_discover_tests(${name}_test DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
+  if(SUITE_TESTS)
+    # Three kinds of test, each an executable and a CTest label of its own:
+    # dialogue_test.cpp runs the built program through pipes (and so can judge
+    # another build through a launcher), terminal_test.cpp runs it under a
+    # pseudo-terminal, and every other file calls the routines directly.
+    set(unit_tests)
+    set(dialogue_tests)
+    set(terminal_tests)
+    foreach(file IN LISTS P_TESTS)
+      get_filename_component(base ${file} NAME)
+      if(base STREQUAL "dialogue_test.cpp")
+        list(APPEND dialogue_tests ${file})
+      elseif(base STREQUAL "terminal_test.cpp")
+        list(APPEND terminal_tests ${file})
+      else()
+        list(APPEND unit_tests ${file})
+      endif()
+    endforeach()
+    suite_test(${name} ${name}_test unit "${unit_tests}")
+    suite_test(${name} ${name}_dialogue_test dialogue "${dialogue_tests}")
+    suite_test(${name} ${name}_terminal_test terminal "${terminal_tests}")
   endif()
+endfunction()
+
+# suite_test(<program> <target> <label> <sources>): one test executable.
+function(suite_test name target label sources)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR})
+  target_link_libraries(${target} PRIVATE ${name}_routines suite_test_support suite_options
+                                          GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    PROGRAM_PATH="$<TARGET_FILE:${name}>"
+    PROGRAM_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  add_dependencies(${target} ${name})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120 LABELS "${label};${name}")
 endfunction()

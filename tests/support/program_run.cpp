@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -12,11 +14,46 @@
 
 namespace testing_support {
 
+namespace {
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? "" : value;
+}
+
+// CR LF as LF, the line end of a Windows build's text output.
+void as_lf(std::string& text) {
+  std::string::size_type to = 0;
+  for (std::string::size_type from = 0; from < text.size(); ++from) {
+    if (text[from] == '\r' && from + 1 < text.size() && text[from + 1] == '\n') continue;
+    text[to++] = text[from];
+  }
+  text.resize(to);
+}
+
+}  // namespace
+
+bool judging_another_build() { return !environment("SUITE_PROGRAM_DIR").empty(); }
+
+std::vector<std::string> program_command(const std::string& program) {
+  std::vector<std::string> command;
+  const std::string bin_dir = SUITE_BIN_DIR "/";
+  const std::string other_dir = environment("SUITE_PROGRAM_DIR");
+  if (other_dir.empty() || program.compare(0, bin_dir.size(), bin_dir) != 0) return {program};
+  std::istringstream launcher(environment("SUITE_LAUNCHER"));
+  for (std::string word; launcher >> word;) command.push_back(word);
+  command.push_back(other_dir + "/" + program.substr(bin_dir.size()) +
+                    environment("SUITE_PROGRAM_SUFFIX"));
+  return command;
+}
+
 RunResult run_program(const std::string& program, const std::string& input,
                       const std::string& workdir, std::chrono::milliseconds limit,
                       const std::vector<std::string>& args) {
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  std::vector<std::string> command = program_command(program);
+  command.insert(command.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
@@ -34,7 +71,7 @@ RunResult run_program(const std::string& program, const std::string& input,
     }
     setsid();  // no controlling terminal: standard input is only the pipe
     if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
-    execv(program.c_str(), argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(in_pipe[0]);
@@ -94,6 +131,10 @@ RunResult run_program(const std::string& program, const std::string& input,
     result.status = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {
     result.signal = WTERMSIG(status);
+  }
+  if (!environment("SUITE_CRLF").empty()) {
+    as_lf(result.out);
+    as_lf(result.err);
   }
   return result;
 }
