@@ -13,6 +13,8 @@
 #include <climits>
 #include <span>
 
+#include "console/cp1250.hpp"
+
 namespace console {
 
 enum class Scan { ok, bad, too_long, end };
@@ -23,7 +25,8 @@ struct Messages {
   const char* too_long;
 };
 inline constexpr Messages kUtf8Messages{"Hib\xC3\xA1s adat!\n", "T\xC3\xBAl hossz\xC3\xBA adat!\n"};
-inline constexpr Messages kCp1250Messages{"Hib\xE1s adat!\n", "T\xFAl hossz\xFA adat!\n"};
+inline constexpr Messages kCp1250Messages{cp1250<u8"Hibás adat!\n">,
+                                          cp1250<u8"Túl hosszú adat!\n">};
 
 // A decimal integer with an optional sign; what follows its digits stays
 // unread ("12abc" gives 12 and leaves "abc"). `value` is untouched unless ok.

@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/cp1250.hpp"
 #include "statisztika.hpp"
+
+using console::cp1250;
 
 int main() {
   Line line{};
@@ -11,13 +14,15 @@ int main() {
   std::uint8_t pairCount = 0;
 
   // End of input counts as the empty line.
-  if (!console::ask_line(line, console::kCp1250Messages, "A sztring:")) line[0] = '\0';
+  if (!console::ask_line(line, console::kCp1250Messages, "%s", cp1250<u8"A sztring:">)) {
+    line[0] = '\0';
+  }
 
   Statisztika(line, pairs, pairCount);
 
-  std::printf("A különböző jelek és darabszámuk:\n");
+  std::fputs(cp1250<u8"A különböző jelek és darabszámuk:\n">, stdout);
   for (std::uint8_t k = 0; k < pairCount; ++k) {
-    std::printf("%c%4d db\n", pairs[k].Jel, pairs[k].Db);
+    std::printf(cp1250<u8"%c%4d db\n">, pairs[k].Jel, pairs[k].Db);
   }
   return 0;
 }

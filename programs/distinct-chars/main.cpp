@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/cp1250.hpp"
 #include "distinct_chars_db.hpp"
 #include "jo_sztring.hpp"
 
@@ -10,18 +11,22 @@ namespace {
 
 constexpr std::size_t kLineCapacity = 101;  // 100 bytes and the zero byte
 
+using console::cp1250;
+
 }  // namespace
 
 int main() {
   std::array<char, kLineCapacity> line{};
 
   // End of input counts as the empty line.
-  if (!console::ask_line(line, console::kCp1250Messages, "A sztring:")) line[0] = '\0';
+  if (!console::ask_line(line, console::kCp1250Messages, "%s", cp1250<u8"A sztring:">)) {
+    line[0] = '\0';
+  }
 
   if (JoSztring(line.data()) == 1) {
-    std::printf("A különböző karakterek száma:%d\n", DistinctCharsDb(line.data()));
+    std::printf(cp1250<u8"A különböző karakterek száma:%d\n">, DistinctCharsDb(line.data()));
   } else {
-    std::printf("Nem megfelelő sztring!\n");
+    std::fputs(cp1250<u8"Nem megfelelő sztring!\n">, stdout);
   }
   return 0;
 }
