@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/extended.hpp"
 
 namespace {
 // The double nearest to 3.14, not the float one: the printed digits differ.
@@ -15,12 +16,15 @@ int main() {
     return 0;
   }
 
-  // r * r and r + r are exact at extended precision; only the products with
-  // pi are rounded, first to the 64-bit significand of long double and then
-  // to single precision. A double product can land on a tie between two
-  // floats that the extended one just misses (radius 1925).
-  const float area = static_cast<float>(static_cast<long double>(radius) * radius * kPi);
-  const float circumference = static_cast<float>((static_cast<long double>(radius) + radius) * kPi);
+  // r * r and r + r are exact in double for every float r: at most 48
+  // significant bits, and exponents far inside the double range.
+  const double square = static_cast<double>(radius) * radius;
+  const double twice = static_cast<double>(radius) + radius;
+  // Only the products with pi are rounded: to the 64-bit extended
+  // significand, then to the float stored. A double product can land on a
+  // tie between two floats that the extended one just misses (radius 1925).
+  const float area = extended::to_float(extended::mul(square, kPi));
+  const float circumference = extended::to_float(extended::mul(twice, kPi));
   std::printf("Terület:%0.2f\n", static_cast<double>(area));
   std::printf("Kerület:%0.2f\n", static_cast<double>(circumference));
   return 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/extended.hpp"
 
 int main() {
   const auto& messages = console::kUtf8Messages;
@@ -26,7 +27,8 @@ int main() {
     }
     if (value > 0.0f) {
       ++positives;
-      sum = static_cast<float>(static_cast<long double>(sum) + value);
+      // Added at extended precision, stored back in the float.
+      sum = extended::to_float(extended::add(sum, value));
       if (positives == 1 || value > maximum) maximum = value;
     }
   }
@@ -35,7 +37,8 @@ int main() {
     std::puts("Nem volt pozitív adat!");
     return 0;
   }
-  const float average = static_cast<float>(static_cast<long double>(sum) / positives);
+  // The extended quotient, rounded to the float stored.
+  const float average = extended::to_float(extended::div(sum, positives));
   std::printf("A pozitív adatok maximuma:%0.2f\n", static_cast<double>(maximum));
   std::printf("A pozitív adatok átlaga:%0.2f\n", static_cast<double>(average));
   return 0;
