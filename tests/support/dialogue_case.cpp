@@ -18,4 +18,16 @@ void check_dialogues(const std::string& program, const std::vector<DialogueCase>
   for (const auto& c : cases) check_dialogue(program, c);
 }
 
+std::string value_prompts(int first, int last) {
+  std::string prompts;
+  for (int k = first; k <= last; ++k) prompts += std::to_string(k) + ". adat:";
+  return prompts;
+}
+
+std::string repeat(const std::string& text, int count) {
+  std::string copies;
+  for (int i = 0; i < count; ++i) copies += text;
+  return copies;
+}
+
 }  // namespace testing_support

@@ -21,4 +21,11 @@ void check_dialogue(const std::string& program, const DialogueCase& c);
 // The same for each case in turn.
 void check_dialogues(const std::string& program, const std::vector<DialogueCase>& cases);
 
+// The prompts "first. adat:" to "last. adat:" one after another, as a program
+// that reads numbered values writes them; empty when last is below first.
+std::string value_prompts(int first, int last);
+
+// `count` copies of `text`, one after another.
+std::string repeat(const std::string& text, int count);
+
 }  // namespace testing_support

@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace testing_support {
 
 bool same_mode(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
          a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+void expect_ctrl_c_ends(PtySession& session, const termios& before) {
+  ASSERT_TRUE(session.wait_key_wait());
+  session.interrupt();
+  ASSERT_TRUE(session.wait_exit());
+  EXPECT_EQ(session.signal(), SIGINT);
+  EXPECT_TRUE(same_mode(session.mode(), before));
 }
 
 KeySession::KeySession(const std::string& program, const std::string& prompt) : session(program) {

@@ -13,6 +13,10 @@ namespace testing_support {
 // settings VMIN and VTIME.
 bool same_mode(const termios& a, const termios& b);
 
+// Ctrl-C while the program waits for a key: the program ends by the signal,
+// as its default action asks, and leaves the terminal in the mode `before`.
+void expect_ctrl_c_ends(PtySession& session, const termios& before);
+
 // A program under a pseudo-terminal, started and waited for until it shows
 // `prompt`; `before` is the terminal's mode then, as it was handed over.
 struct KeySession {
