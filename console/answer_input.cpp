@@ -119,7 +119,8 @@ bool ask(const Messages& messages, const char* prompt, va_list args, auto scan) 
     switch (scan()) {
       case Scan::ok: return true;
       case Scan::end: return false;
-      case Scan::bad: std::fputs(messages.bad_number, stdout); break;
+      case Scan::bad:
+      case Scan::out_of_range: std::fputs(messages.bad_number, stdout); break;
       case Scan::too_long: std::fputs(messages.too_long, stdout); break;
     }
   }
@@ -148,7 +149,8 @@ Scan scan_int(int& value, int lo, int hi) {
   long long number = negative ? -magnitude : magnitude;
   if (number < lo || number > hi) {
     drop_word(c);
-    return Scan::bad;
+    value = number < lo ? lo : hi;
+    return Scan::out_of_range;
   }
   if (c != EOF) std::ungetc(c, stdin);
   value = static_cast<int>(number);
@@ -256,6 +258,11 @@ bool ask_line(std::span<char> buffer, const Messages& messages, const char* prom
   bool got = ask(messages, prompt, args, [&] { return scan_line(buffer); });
   va_end(args);
   return got;
+}
+
+int end_of_input() {
+  std::putchar('\n');
+  return 0;
 }
 
 }  // namespace console

@@ -6,9 +6,9 @@
 // keeps leading blanks and leaves the line break unread.
 //
 // Unlike scanf, a read never overruns its buffer and never wraps a number: a
-// word that is not a number, or lies outside the asked range, is dropped and
-// reported as Scan::bad; a word or line longer than its buffer is dropped and
-// reported as Scan::too_long.
+// word that is not a number is dropped and reported as Scan::bad, a number
+// outside the asked range as Scan::out_of_range; a word or line longer than
+// its buffer is dropped and reported as Scan::too_long.
 
 #include <climits>
 #include <span>
@@ -17,7 +17,7 @@
 
 namespace console {
 
-enum class Scan { ok, bad, too_long, end };
+enum class Scan { ok, bad, out_of_range, too_long, end };
 
 // The two complaints of a re-asked question, in the program's own encoding.
 struct Messages {
@@ -29,7 +29,10 @@ inline constexpr Messages kCp1250Messages{cp1250<u8"Hibás adat!\n">,
                                           cp1250<u8"Túl hosszú adat!\n">};
 
 // A decimal integer with an optional sign; what follows its digits stays
-// unread ("12abc" gives 12 and leaves "abc"). `value` is untouched unless ok.
+// unread ("12abc" gives 12 and leaves "abc"). A number below `lo` or above
+// `hi`, however many digits it has, is out_of_range: its word is dropped and
+// `value` is set to the bound it passed, as strtol saturates, so that a caller
+// can tell too small from too big. Otherwise `value` is untouched unless ok.
 Scan scan_int(int& value, int lo = INT_MIN, int hi = INT_MAX);
 
 // A real as "%f" takes it: decimal ("-.5", "1e3"), hexadecimal ("0x1.8p3"),
@@ -60,5 +63,10 @@ Scan scan_line(std::span<char> buffer);
                                             const char* prompt, ...);
 [[gnu::format(printf, 3, 4)]] bool ask_line(std::span<char> buffer, const Messages& messages,
                                             const char* prompt, ...);
+
+// Input ended before the dialogue was complete: writes a line break, so that
+// the shell's prompt starts on a fresh line, and returns the status the
+// program ends with, for `return console::end_of_input();` in main.
+int end_of_input();
 
 }  // namespace console

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int value = 12345;
         scan = console::scan_int(value, -10, 10);
         if (scan == console::Scan::ok) check(value >= -10 && value <= 10);
-        if (scan != console::Scan::ok) check(value == 12345);
+        if (scan == console::Scan::out_of_range) check(value == -10 || value == 10);
+        if (scan != console::Scan::ok && scan != console::Scan::out_of_range) check(value == 12345);
         int_value = value;
         break;
       }
@@ -113,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           check(next == EOF || next == '\n');
           break;
       }
-    } else if (scan == console::Scan::bad || scan == console::Scan::too_long) {
+    } else if (scan == console::Scan::bad || scan == console::Scan::out_of_range ||
+               scan == console::Scan::too_long) {
       // The refused answer went whole, up to the blank after it.
       if (kind == 3) {
         check(taken.size() >= line.size() && line[0] == '\0');

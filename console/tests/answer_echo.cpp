@@ -16,6 +16,7 @@ const char* name(console::Scan scan) {
   switch (scan) {
     case console::Scan::ok: return "ok";
     case console::Scan::bad: return "bad";
+    case console::Scan::out_of_range: return "out_of_range";
     case console::Scan::too_long: return "too_long";
     case console::Scan::end: return "end";
   }

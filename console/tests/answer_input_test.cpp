@@ -46,18 +46,40 @@ TEST(ScanInt, DropsTheOffendingWord) {
       {"not a number", {"d", "d"}, "abc 7\n", "d bad -777\nd ok 7\n"},
       {"a sign alone", {"d", "d"}, "- 7", "d bad -777\nd ok 7\n"},
       {"two signs", {"d", "d"}, "+-5 7", "d bad -777\nd ok 7\n"},
-      {"just above the 32-bit range", {"d", "d"}, "2147483648 7", "d bad -777\nd ok 7\n"},
-      {"just below the 32-bit range", {"d", "d"}, "-2147483649 7", "d bad -777\nd ok 7\n"},
+      {"a NUL byte is not a number", {"d", "d"}, std::string("\0x 3", 4), "d bad -777\nd ok 3\n"},
+      {"a sign at end of input", {"d", "d"}, "-", "d bad -777\nd end -777\n"},
+  });
+}
+
+// A number outside the range is told apart from a word that is no number, and
+// the bound it passed tells too small from too big.
+TEST(ScanInt, TellsANumberOutOfRangeFromNoNumber) {
+  check({
+      {"just above the 32-bit range",
+       {"d", "d"},
+       "2147483648 7",
+       "d out_of_range 2147483647\nd ok 7\n"},
+      {"just below the 32-bit range",
+       {"d", "d"},
+       "-2147483649 7",
+       "d out_of_range -2147483648\nd ok 7\n"},
       {"far beyond, with letters: the whole word goes",
        {"d", "d"},
        "99999999999999999999999999xyz 7",
-       "d bad -777\nd ok 7\n"},
+       "d out_of_range 2147483647\nd ok 7\n"},
+      {"far below, and far above with a plus sign",
+       {"d", "d", "d"},
+       "-99999999999 +99999999999 7",
+       "d out_of_range -2147483648\nd out_of_range 2147483647\nd ok 7\n"},
       {"outside the asked range",
        {"d0:10", "d0:10", "d0:10"},
        "-1 11 10",
-       "d bad -777\nd bad -777\nd ok 10\n"},
-      {"a NUL byte is not a number", {"d", "d"}, std::string("\0x 3", 4), "d bad -777\nd ok 3\n"},
-      {"a sign at end of input", {"d", "d"}, "-", "d bad -777\nd end -777\n"},
+       "d out_of_range 0\nd out_of_range 10\nd ok 10\n"},
+      {"letters after a number out of range go with it",
+       {"d0:9", "d0:9"},
+       "12abc 3",
+       "d out_of_range 9\nd ok 3\n"},
+      {"a sign alone is no number, whatever the range", {"d0:9"}, "+ 3", "d bad -777\n"},
   });
 }
 
