@@ -1,7 +1,6 @@
 // The solver under a pseudo-terminal: one state for every key press.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 #include "tests/support/key_session.hpp"
@@ -31,7 +30,8 @@ TEST(RingPuzzleTerminal, OneStateForEveryKey) {
   EXPECT_EQ(s.press("\r"), "3. lépés\r\n110\r\n");
   EXPECT_EQ(s.press("9"), "4. lépés\r\n100\r\n");
   EXPECT_EQ(s.press("z"), "5. lépés\r\n000\r\n");
-  EXPECT_FALSE(s.session.exited());
+  // The last state has its pause too: the program does not end by itself.
+  EXPECT_FALSE(s.session.wait_exit(300ms));
   EXPECT_TRUE(s.session.wait_key_wait());
   s.session.send("q");
   ASSERT_TRUE(s.session.wait_exit());
@@ -48,11 +48,7 @@ TEST(RingPuzzleTerminal, AKeyOfTwoCodesPassesTwoPauses) {
 TEST(RingPuzzleTerminal, CtrlCAtAPauseEndsWithTheModeRestored) {
   Solver s;
   s.press("x");
-  EXPECT_TRUE(s.session.wait_key_wait());
-  s.session.interrupt();
-  ASSERT_TRUE(s.session.wait_exit());
-  EXPECT_EQ(s.session.signal(), SIGINT);
-  EXPECT_TRUE(same_mode(s.session.mode(), s.before));
+  testing_support::expect_ctrl_c_ends(s.session, s.before);
 }
 
 }  // namespace

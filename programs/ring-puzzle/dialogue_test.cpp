@@ -29,7 +29,7 @@ void check(const std::vector<Case>& cases) {
   testing_support::check_dialogues(PROGRAM_PATH, cases);
 }
 
-TEST(RingPuzzleRun, EveryStateAfterTheCount) {
+TEST(RingPuzzleDialogue, EveryStateAfterTheCount) {
   check({
       {"one ring", "1\nab", kPrompt + "Kezdőállapot\n1\n1. lépés\n0\n"},
       {"two rings", "2\nabc", kPrompt + "Kezdőállapot\n11\n1. lépés\n10\n2. lépés\n00\n"},
@@ -41,7 +41,7 @@ TEST(RingPuzzleRun, EveryStateAfterTheCount) {
   });
 }
 
-TEST(RingPuzzleRun, NineRingsEndAfterStep341) {
+TEST(RingPuzzleDialogue, NineRingsEndAfterStep341) {
   auto result = testing_support::run_program(PROGRAM_PATH, "9\n");
   ASSERT_TRUE(result.exited);
   const std::string tail = "341. lépés\n000000000\n";
@@ -51,11 +51,12 @@ TEST(RingPuzzleRun, NineRingsEndAfterStep341) {
   EXPECT_EQ(result.out.rfind(kPrompt + "Kezdőállapot\n111111111\n1. lépés\n", 0), 0u);
 }
 
-TEST(RingPuzzleRun, NoRingsShowTheEmptyState) {
+TEST(RingPuzzleDialogue, NoRingsShowTheEmptyState) {
   check({
       {"0 rings", "0\nx", kPrompt + kEmpty},
       {"a negative count", "-5\n", kPrompt + kEmpty},
       {"the smallest count", "-2147483648\n", kPrompt + kEmpty},
+      {"a count below the 32-bit range", "-99999999999\n", kPrompt + kEmpty},
       {"not a number", "abc\n", kPrompt + kEmpty},
       {"a sign alone", "-\n", kPrompt + kEmpty},
       {"a plus sign alone", "+\n", kPrompt + kEmpty},
@@ -65,7 +66,7 @@ TEST(RingPuzzleRun, NoRingsShowTheEmptyState) {
   });
 }
 
-TEST(RingPuzzleRun, MoreRingsThanFitAreAskedAgain) {
+TEST(RingPuzzleDialogue, MoreRingsThanFitAreAskedAgain) {
   check({
       {"10 rings, then 1", "10\n1\n", kPrompt + kBad + kPrompt + "Kezdőállapot\n1\n1. lépés\n0\n"},
       {"a number too big to hold, then 3", "99999999999\n3\n", kPrompt + kBad + kPrompt + kThree},
@@ -74,6 +75,8 @@ TEST(RingPuzzleRun, MoreRingsThanFitAreAskedAgain) {
        kPrompt + kBad + kPrompt + kThree},
       {"too many, then no answer", "12\n", kPrompt + kBad + kPrompt + kEmpty},
       {"too many, then not a number", "12 x\n", kPrompt + kBad + kPrompt + kEmpty},
+      // The count is read as "%d" reads it: the letters are the next answer.
+      {"too many with letters after the digits", "12abc\n3\n", kPrompt + kBad + kPrompt + kEmpty},
   });
 }
 
