@@ -1,4 +1,4 @@
-#include "lapozo.hpp"
+#include "kiir.hpp"
 
 #include <cstdio>
 

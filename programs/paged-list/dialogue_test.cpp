@@ -23,9 +23,8 @@ std::string answers(const std::vector<int>& values, int page) {
 }
 
 std::string prompts(const std::vector<int>& values) {
-  std::string text = kCountPrompt;
-  for (std::size_t i = 1; i <= values.size(); ++i) text += std::to_string(i) + ". adat:";
-  return text + kPagePrompt;
+  return kCountPrompt + testing_support::value_prompts(1, static_cast<int>(values.size())) +
+         kPagePrompt;
 }
 
 // The window that starts at `s`: serial numbers right-aligned in three columns.
@@ -52,13 +51,13 @@ void check(const std::vector<Case>& cases) {
   testing_support::check_dialogues(PROGRAM_PATH, cases);
 }
 
-TEST(PagedListRun, RowsLineUpInThreeColumns) {
+TEST(PagedListDialogue, RowsLineUpInThreeColumns) {
   EXPECT_EQ(window(kTen, 7, 3), "\nSsz. Elem\n  8. 8\n  9. 2147483647\n 10. -2147483648\n");
   check({{"first window, then Esc", answers(kTen, 3) + "\x1b",
           prompts(kTen) + "\nSsz. Elem\n  1. 7\n  2. -2\n  3. 15\n"}});
 }
 
-TEST(PagedListRun, EveryNavigationKeyMovesTheWindow) {
+TEST(PagedListDialogue, EveryNavigationKeyMovesTheWindow) {
   // Page Down three times (3, 6, then 7, not 9), Up, Down, Home, End, Page Up.
   const std::vector<int> starts = {0, 3, 6, 7, 6, 7, 0, 7, 4};
   const std::string expected = prompts(kTen) + windows(kTen, 3, starts);
@@ -72,7 +71,7 @@ TEST(PagedListRun, EveryNavigationKeyMovesTheWindow) {
   });
 }
 
-TEST(PagedListRun, KeysThatAreNotAcceptedWriteNothing) {
+TEST(PagedListDialogue, KeysThatAreNotAcceptedWriteNothing) {
   using namespace std::string_literals;
   check({
       {"home, up and page up at the start; end, down and page down at the end",
@@ -90,14 +89,14 @@ TEST(PagedListRun, KeysThatAreNotAcceptedWriteNothing) {
   });
 }
 
-TEST(PagedListRun, EmptyListWaitsForOneKey) {
+TEST(PagedListDialogue, EmptyListWaitsForOneKey) {
   check({
       {"any key", "0\n3\nx", kCountPrompt + kPagePrompt + "Nincsenek elemek!\n"},
       {"no key can come", "0\n3\n", kCountPrompt + kPagePrompt + "Nincsenek elemek!\n"},
   });
 }
 
-TEST(PagedListRun, EndOfInputAtTheKeyLoopActsAsEsc) {
+TEST(PagedListDialogue, EndOfInputAtTheKeyLoopActsAsEsc) {
   using namespace std::string_literals;
   check({
       {"after one key", answers(kTen, 4) + "\x1b[6~", prompts(kTen) + windows(kTen, 4, {0, 4})},
@@ -105,7 +104,7 @@ TEST(PagedListRun, EndOfInputAtTheKeyLoopActsAsEsc) {
   });
 }
 
-TEST(PagedListRun, AnswersOutOfRangeAreAskedAgain) {
+TEST(PagedListDialogue, AnswersOutOfRangeAreAskedAgain) {
   check({
       {"count above 10, below 0, not a number", "11\n-1\nabc\n2\n4\n5\n0\n-3\n1\n\x1b",
        kCountPrompt + kBad + kCountPrompt + kBad + kCountPrompt + kBad + kCountPrompt +
@@ -117,7 +116,7 @@ TEST(PagedListRun, AnswersOutOfRangeAreAskedAgain) {
   });
 }
 
-TEST(PagedListRun, EndOfInputInTheDialogue) {
+TEST(PagedListDialogue, EndOfInputInTheDialogue) {
   check({
       {"at the count", "", kCountPrompt + "\n"},
       {"at a value", "3\n1\n", kCountPrompt + "1. adat:2. adat:\n"},

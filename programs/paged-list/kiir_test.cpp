@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "console/key_input.hpp"
-#include "lapozo.hpp"
+#include "kiir.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -73,6 +73,13 @@ TEST(PagedListWindow, StartAfterEachKey) {
       {"Esc leaves the window", 10, 3, {kPgDn, kEsc}, {3, 3}},
       {"a page of one", 10, 1, {kPgDn, kEnd, kPgUp, kPgUp}, {1, 9, 8, 7}},
       {"page down that ends exactly at the last element", 9, 3, {kPgDn, kPgDn, kPgDn}, {3, 6, 6}},
+      // n - p equals the last index shown: the next page would run past the end.
+      {"page down one row short of the last page", 4, 2, {kDown, kPgDn}, {1, 2}},
+      {"page down one row short, with a page of three",
+       10,
+       3,
+       {kPgDn, kDown, kDown, kPgDn},
+       {3, 4, 5, 7}},
       {"n equal to p: only Esc", 3, 3, {kDown, kPgDn, kEnd, kEsc}, {0, 0, 0, 0}},
       {"n below p: only Esc", 2, 10, {kDown, kPgDn, kEnd, kHome}, {0, 0, 0, 0}},
       {"no elements: nothing moves", 0, 3, {kDown, kEnd, kPgDn, kHome}, {0, 0, 0, 0}},

@@ -1,7 +1,6 @@
 // The list viewer under a pseudo-terminal, as a person runs it.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 #include "tests/support/key_session.hpp"
@@ -38,8 +37,10 @@ TEST(PagedListTerminal, ArrowAndPageKeysMoveTheWindow) {
   EXPECT_EQ(v.press("\x1bOH"), kFirst);   // Home
   EXPECT_EQ(v.press("\x1bOF"), kLast);    // End
   EXPECT_EQ(v.press("\x1b[A"), kMiddle);  // Up
+  EXPECT_EQ(v.press("\x1b[6~"), kLast);   // Page Down, one row short of the last page
+  EXPECT_EQ(v.press("\x1b[A"), kMiddle);  // Up
   EXPECT_EQ(v.press("x"), "");            // not a key of the viewer
-  EXPECT_FALSE(v.session.exited());
+  EXPECT_FALSE(v.session.wait_exit(300ms)) << "a key that is not the viewer's ended it";
 }
 
 TEST(PagedListTerminal, EscEndsWithTheModeRestored) {
@@ -55,11 +56,7 @@ TEST(PagedListTerminal, EscEndsWithTheModeRestored) {
 
 TEST(PagedListTerminal, CtrlCEndsWithTheModeRestored) {
   Viewer v;
-  EXPECT_TRUE(v.session.wait_key_wait());
-  v.session.interrupt();
-  ASSERT_TRUE(v.session.wait_exit());
-  EXPECT_EQ(v.session.signal(), SIGINT);
-  EXPECT_TRUE(same_mode(v.session.mode(), v.before));
+  testing_support::expect_ctrl_c_ends(v.session, v.before);
 }
 
 TEST(PagedListTerminal, EmptyListEndsAfterOneKey) {
@@ -68,8 +65,7 @@ TEST(PagedListTerminal, EmptyListEndsAfterOneKey) {
   termios before = session.mode();
   session.send("0\n3\n");
   ASSERT_TRUE(session.wait_for("Nincsenek elemek!\r\n"));
-  session.read_quiet();
-  EXPECT_FALSE(session.exited());
+  EXPECT_FALSE(session.wait_exit(300ms)) << "ended without waiting for the key";
   EXPECT_TRUE(session.wait_key_wait());
   session.send("q");
   ASSERT_TRUE(session.wait_exit());
