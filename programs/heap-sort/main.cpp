@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "heap.hpp"
-#include "numbers.hpp"
+#include "kupac_rend.hpp"
+#include "szamok.hpp"
 
 int main() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));

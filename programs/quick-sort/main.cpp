@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "numbers.hpp"
-#include "quick_sort.hpp"
+#include "gyors_rend.hpp"
+#include "szamok.hpp"
 
 int main() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "numbers.hpp"
+#include "szamok.hpp"
 #include "tests/support/drawn_numbers.hpp"
 
 namespace {

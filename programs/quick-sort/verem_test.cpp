@@ -1,7 +1,7 @@
 // The range stack, called directly.
 #include <gtest/gtest.h>
 
-#include "range_stack.hpp"
+#include "verem.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // so the numbers end up from the largest to the smallest.
 #pragma once
 
-#include "numbers.hpp"
+#include "szamok.hpp"
 
 // Sifts the element at position k down the heap of positions 1 to m. The
 // subtrees below k must be min-heaps already; afterwards the one at k is.

@@ -1,4 +1,4 @@
-#include "range_stack.hpp"
+#include "verem.hpp"
 
 void Verembe(Verem& verem, int& teto, int also, int felso) {
   ++teto;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "heap.hpp"
+#include "kupac_rend.hpp"
 
 namespace {
 

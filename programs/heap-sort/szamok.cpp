@@ -1,4 +1,4 @@
-#include "numbers.hpp"
+#include "szamok.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "quick_sort.hpp"
+#include "gyors_rend.hpp"
 
 namespace {
 

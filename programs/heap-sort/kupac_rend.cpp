@@ -1,4 +1,4 @@
-#include "heap.hpp"
+#include "kupac_rend.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "quick_sort.hpp"
+#include "gyors_rend.hpp"
 
 #include <utility>
 

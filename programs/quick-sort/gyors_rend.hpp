@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "numbers.hpp"
-#include "range_stack.hpp"
+#include "szamok.hpp"
+#include "verem.hpp"
 
 // Sorting the smaller part of every split first keeps at most floor(log2 n) + 1
 // ranges on the stack, so its 4 entries serve up to 15 numbers.
