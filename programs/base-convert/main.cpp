@@ -23,8 +23,7 @@ int main() {
                         "A konvertálandó pozitív egész szám:") ||
       !console::ask_int(base, kMinBase, kMaxBase, console::kUtf8Messages,
                         "A számrendszer alapszáma (2-16):")) {
-    std::printf("\n");
-    return 0;
+    return console::end_of_input();
   }
 
   Konvertal(number, base, digits);

@@ -3,10 +3,10 @@
 #include <climits>
 #include <cstdio>
 
-#include "column_delete.hpp"
 #include "console/answer_input.hpp"
+#include "kiir.hpp"
 #include "matrix.hpp"
-#include "matrix_print.hpp"
+#include "torol.hpp"
 
 int main() {
   Matrix matrix{};
@@ -18,15 +18,13 @@ int main() {
   if (!console::ask_int(sorok, INT_MIN, kMaxSor, uzenetek, "Sorok száma (1-%d):", kMaxSor) ||
       !console::ask_int(oszlopok, INT_MIN, kMaxOszlop, uzenetek,
                         "Oszlopok száma (1-%d):", kMaxOszlop)) {
-    std::putchar('\n');
-    return 0;
+    return console::end_of_input();
   }
   for (int i = 1; i <= sorok; ++i) {
     for (int j = 1; j <= oszlopok; ++j) {
       if (!console::ask_int(matrix[i - 1][j - 1], INT_MIN, INT_MAX, uzenetek,
                             "%d. sor %d. elem:", i, j)) {
-        std::putchar('\n');
-        return 0;
+        return console::end_of_input();
       }
     }
   }

@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "ertekel.hpp"
+#include "tests/support/dialogue_case.hpp"
 
 namespace {
 
-constexpr int kUntouched = -12345;
+using testing_support::repeat;
 
-// "9" followed by `pairs` times sign and 9.
-std::string Nines(char sign, int pairs) {
-  std::string word = "9";
-  for (int i = 0; i < pairs; ++i) {
-    word += sign;
-    word += '9';
-  }
-  return word;
-}
+constexpr int kUntouched = -12345;
 
 TEST(Ertekel, EvaluatesFromLeftToRight) {
   struct Case {
@@ -35,8 +28,8 @@ TEST(Ertekel, EvaluatesFromLeftToRight) {
       {"5-5", 0},
       {"1+2+3+4+5", 15},
       {"0+0-0", 0},
-      {Nines('-', 49), -432},  // the longest word that fits, 99 characters
-      {Nines('+', 49), 450},
+      {"9" + repeat("-9", 49), -432},  // the longest word that fits, 99 characters
+      {"9" + repeat("+9", 49), 450},
   };
   for (const auto& c : cases) {
     int valid = 0;

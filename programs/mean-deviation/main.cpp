@@ -13,13 +13,11 @@ int main() {
 
   // A count outside 1 to kMaxAdat would overrun the array or divide by zero.
   if (!console::ask_int(count, 1, kMaxAdat, messages, "Adatok száma (1-%d):", kMaxAdat)) {
-    std::printf("\n");
-    return 0;
+    return console::end_of_input();
   }
   for (int k = 1; k <= count; ++k) {
     if (!console::ask_int(values[k - 1], INT_MIN, INT_MAX, messages, "%d. adat:", k)) {
-      std::printf("\n");
-      return 0;
+      return console::end_of_input();
     }
   }
 

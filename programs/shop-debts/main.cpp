@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
-#include "debt_sum.hpp"
+#include "osszeg.hpp"
 
 namespace {
 
@@ -23,62 +23,56 @@ struct Uzlet {
   Osszeg Tartozas;
 };
 
-const console::Messages& kUzenetek = console::kUtf8Messages;
-
-// Input ended before the dialogue was complete: no debts from missing answers.
-int Megszakad() {
-  std::putchar('\n');
-  return 0;
-}
-
 }  // namespace
 
 int main() {
   std::array<Termek, kMaxTermek> termekek{};
   std::array<Uzlet, kMaxUzlet> uzletek{};
-  int termekSzam = 0;
-  int uzletSzam = 0;
+  int termek_szam = 0;
+  int uzlet_szam = 0;
+  const console::Messages& uzenetek = console::kUtf8Messages;
 
-  if (!console::ask_int(termekSzam, INT_MIN, kMaxTermek, kUzenetek,
+  // Input that ends before the dialogue is complete leaves no debts to write.
+  if (!console::ask_int(termek_szam, INT_MIN, kMaxTermek, uzenetek,
                         "Termékek száma (1-%d):", kMaxTermek)) {
-    return Megszakad();
+    return console::end_of_input();
   }
-  if (!console::ask_int(uzletSzam, INT_MIN, kMaxUzlet, kUzenetek,
+  if (!console::ask_int(uzlet_szam, INT_MIN, kMaxUzlet, uzenetek,
                         "Üzletek száma (1-%d):", kMaxUzlet)) {
-    return Megszakad();
+    return console::end_of_input();
   }
 
-  for (int k = 1; k <= termekSzam; ++k) {
+  for (int k = 1; k <= termek_szam; ++k) {
     Termek& termek = termekek[k - 1];
     std::printf("%d. termék\n", k);
-    if (!console::ask_word(termek.Nev, kUzenetek, "Neve:")) return Megszakad();
-    if (!console::ask_int(termek.Egysegar, INT_MIN, INT_MAX, kUzenetek, "Egységára:")) {
-      return Megszakad();
+    if (!console::ask_word(termek.Nev, uzenetek, "Neve:")) return console::end_of_input();
+    if (!console::ask_int(termek.Egysegar, INT_MIN, INT_MAX, uzenetek, "Egységára:")) {
+      return console::end_of_input();
     }
   }
 
-  for (int s = 1; s <= uzletSzam; ++s) {
+  for (int s = 1; s <= uzlet_szam; ++s) {
     Uzlet& uzlet = uzletek[s - 1];
     std::printf("%d. üzletnek szállított mennyiségek\n", s);
-    for (int k = 1; k <= termekSzam; ++k) {
-      if (!console::ask_int(uzlet.Mennyiseg[k - 1], INT_MIN, INT_MAX, kUzenetek,
+    for (int k = 1; k <= termek_szam; ++k) {
+      if (!console::ask_int(uzlet.Mennyiseg[k - 1], INT_MIN, INT_MAX, uzenetek,
                             "%s:", termekek[k - 1].Nev.data())) {
-        return Megszakad();
+        return console::end_of_input();
       }
     }
   }
 
-  for (int s = 1; s <= uzletSzam; ++s) {
+  for (int s = 1; s <= uzlet_szam; ++s) {
     Uzlet& uzlet = uzletek[s - 1];
     uzlet.Tartozas = Osszeg{};
-    for (int k = 1; k <= termekSzam; ++k) {
+    for (int k = 1; k <= termek_szam; ++k) {
       Hozzaad(uzlet.Tartozas, uzlet.Mennyiseg[k - 1], termekek[k - 1].Egysegar);
     }
   }
 
   std::puts("Tartozások");
   std::array<char, kOsszegSzoveg> szoveg{};
-  for (int s = 1; s <= uzletSzam; ++s) {
+  for (int s = 1; s <= uzlet_szam; ++s) {
     Szovegge(uzletek[s - 1].Tartozas, szoveg);
     std::printf("%d. üzlet:%s\n", s, szoveg.data());
   }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "debt_sum.hpp"
+#include "osszeg.hpp"
 
 namespace {
 

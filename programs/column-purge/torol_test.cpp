@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "column_delete.hpp"
+#include "torol.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "debt_sum.hpp"
+#include "osszeg.hpp"
 
 #include <cstdio>
 

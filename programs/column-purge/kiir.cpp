@@ -1,4 +1,4 @@
-#include "matrix_print.hpp"
+#include "kiir.hpp"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "column_delete.hpp"
+#include "torol.hpp"
 
 namespace {
 
