@@ -5,7 +5,8 @@
 #include <csignal>
 #include <cstdio>
 
-#include <poll.h>
+#include <fcntl.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +19,10 @@ constexpr int kNone = -1;
 
 // ---- raw mode, restored on every way out of a wait ----
 
+// The mode is switched and restored through a descriptor of the terminal of
+// our own, so that it can still be put back once end_waits has put standard
+// input elsewhere. Taken at the first wait on a terminal, kept to the end.
+volatile sig_atomic_t g_terminal = -1;
 termios g_saved{};
 volatile sig_atomic_t g_raw = 0;
 
@@ -30,12 +35,12 @@ void enable_raw() {
   // still find it to restore. Restoring a mode not yet left is harmless.
   g_raw = 1;
   // TCSANOW: keys typed ahead must not be thrown away.
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  tcsetattr(g_terminal, TCSANOW, &raw);
 }
 
 void disable_raw() {
   if (g_raw) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+    tcsetattr(g_terminal, TCSANOW, &g_saved);
     g_raw = 0;
   }
 }
@@ -110,6 +115,24 @@ struct WaitGuard {
   }
 };
 
+// ---- ending the waits ----
+
+volatile sig_atomic_t g_waits_ended = 0;
+
+// Opened before any handler may need it: the null device, to be put over
+// standard input. It is kept clear of the standard descriptors, so that one
+// the program was started without stays closed.
+int open_null_input() {
+  int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0 && fd <= STDERR_FILENO) {
+    int high = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(fd);
+    fd = high;
+  }
+  return fd;
+}
+const int g_null_input = open_null_input();
+
 // ---- byte sources ----
 
 // Codes decoded but not yet delivered: the second code of a pair, or on a
@@ -129,14 +152,20 @@ int pop_pending() {
   return code;
 }
 
-// A terminal byte; wait_ms < 0 waits as long as it takes.
+// A terminal byte; wait_ms < 0 waits as long as it takes. Bytes are read
+// from standard input itself, so that end_waits ends a read that is about to
+// start as surely as one in progress: it finds the null device.
 int terminal_byte(int wait_ms) {
   if (wait_ms >= 0) {
-    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    // select, not poll: macOS's poll does not take terminals.
     int ready;
     do {
-      ready = poll(&pfd, 1, wait_ms);
-    } while (ready < 0 && errno == EINTR && !g_interrupted);
+      fd_set readable;
+      FD_ZERO(&readable);
+      FD_SET(STDIN_FILENO, &readable);
+      timeval limit{wait_ms / 1000, (wait_ms % 1000) * 1000};
+      ready = select(STDIN_FILENO + 1, &readable, nullptr, nullptr, &limit);
+    } while (ready < 0 && errno == EINTR && !g_interrupted && !g_waits_ended);
     if (ready <= 0) return kNone;
   }
   unsigned char byte = 0;
@@ -249,19 +278,33 @@ int decode(const Source& src) {
 
 int _getch() {
   std::fflush(stdout);
+  if (g_waits_ended) return kNoKey;
   if (g_pending_count > 0) return pop_pending();
 
   if (!isatty(STDIN_FILENO)) return decode(Source{false});
 
-  if (tcgetattr(STDIN_FILENO, &g_saved) != 0) return kNoKey;
+  if (g_terminal < 0) g_terminal = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (g_terminal < 0 || tcgetattr(g_terminal, &g_saved) != 0) return kNoKey;
   g_interrupted = false;
   WaitGuard guard;
   int code = decode(Source{true});
-  if (g_interrupted) {
+  if (g_interrupted || g_waits_ended) {
     g_pending_count = 0;
     return kNoKey;
   }
   return code;
+}
+
+// Only async-signal-safe calls. A read already blocked on the terminal is
+// interrupted by the signal itself and, if the handler restarts it, finds the
+// null device; one that starts later finds it too.
+void end_waits() {
+  int saved_errno = errno;
+  g_waits_ended = 1;
+  int fd = g_null_input >= 0 ? g_null_input : open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) dup2(fd, STDIN_FILENO);
+  if (fd >= 0 && fd != g_null_input) close(fd);
+  errno = saved_errno;
 }
 
 }  // namespace console

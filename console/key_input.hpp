@@ -34,4 +34,14 @@ inline constexpr int kEsc = 27;
 // is raw again once the program is resumed.
 int _getch();
 
+// Ends the program's waits for input, for good: a key wait in progress, or
+// any that comes later, returns kNoKey at once, and the answer reads find the
+// end of standard input once the bytes they have already buffered are used
+// up (standard input is put onto the null device). Safe to call from a signal
+// handler; meant for one that ends the program in an orderly way, which still
+// checks its own flag after each answer. A key wait broken off this way puts
+// the terminal's mode back itself, through a descriptor of the terminal the
+// console keeps for that, so the caller restores nothing.
+void end_waits();
+
 }  // namespace console
