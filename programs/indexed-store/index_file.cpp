@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include <unistd.h>
+#include "store_files.hpp"
 
 namespace {
 
@@ -53,12 +53,12 @@ IndexHiba IndexOlvasas(const char* nev, IndexTabla& tabla) {
 }
 
 bool IndexMentes(const IndexTabla& tabla, const char* nev, const char* ideiglenes) {
-  std::FILE* f = std::fopen(ideiglenes, "wb");
+  std::FILE* f = UjFajlKizarolag(ideiglenes);
   if (f == nullptr) return false;
-  bool jo =
-      std::fwrite(&tabla, sizeof tabla, 1, f) == 1 && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+  bool jo = std::fwrite(&tabla, sizeof tabla, 1, f) == 1 && Lemezre(f);
   jo = std::fclose(f) == 0 && jo;
-  jo = jo && std::rename(ideiglenes, nev) == 0;
+  jo = jo && Csere(ideiglenes, nev);
+  // Ours to remove: it was created above. After a rename it is gone already.
   if (!jo) std::remove(ideiglenes);
   return jo;
 }

@@ -30,6 +30,8 @@ IndexHiba IndexBetoltes(std::span<const unsigned char> bajtok, IndexTabla& tabla
 // Reads and checks the index file `nev`; `tabla` is changed only on nincs.
 IndexHiba IndexOlvasas(const char* nev, IndexTabla& tabla);
 
-// Writes the table to `ideiglenes`, flushed to the disk, then renames it over
-// `nev`. False when that failed; the old `nev` is then left as it was.
+// Writes the table to `ideiglenes`, created anew (never through a link left
+// at that name), flushed to the disk, then renames it over `nev` and makes the
+// rename last. False when that failed; the old `nev` is then left as it was,
+// unless only the last step, the folder's sync, failed.
 bool IndexMentes(const IndexTabla& tabla, const char* nev, const char* ideiglenes);

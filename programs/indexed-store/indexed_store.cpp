@@ -1,6 +1,7 @@
 // A keyed store of up to five records: the records in a data file of 6-byte
 // slots, found through the sorted index table, which is saved in a file of its
-// own when the program ends. A menu of single keys adds, deletes and lists.
+// own after every change and when the program ends. A menu of single keys
+// adds, deletes and lists. One program at a time uses a folder's files.
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -8,15 +9,11 @@
 #include <cstdio>
 #include <span>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include "console/answer_input.hpp"
 #include "console/key_input.hpp"
 #include "index_file.hpp"
 #include "index_table.hpp"
+#include "store_files.hpp"
 
 namespace {
 
@@ -33,52 +30,32 @@ static_assert(sizeof(Rekord) == 6);
 // ---- leaving ----
 //
 // Ctrl-C, SIGTERM and SIGHUP end the program as key 0 does, so that the index
-// is saved. The handler only raises the flag and points standard input at
-// /dev/null: a read in progress is interrupted (no SA_RESTART), and one about to
-// start finds end of input at once, so no wait outlives the signal. End of
-// input raises the same flag.
+// is saved. The handler only raises the flag and has the console end its
+// waits: a key wait returns no key, and the answers find the end of input, so
+// no wait outlives the signal, and the console puts the terminal back itself.
+// End of input raises the same flag.
 
 volatile sig_atomic_t g_kilepes = 0;
-int g_ures_bemenet = -1;  // /dev/null, opened at start
-int g_terminal = -1;      // the terminal, kept to restore its mode after a signal
-termios g_terminal_mod{};
 
 extern "C" void Jelzes(int) {
-  int mentett_errno = errno;
   g_kilepes = 1;
-  if (g_ures_bemenet >= 0) dup2(g_ures_bemenet, STDIN_FILENO);
-  errno = mentett_errno;
+  console::end_waits();
 }
 
 void JelzesekBeallitasa() {
-  g_ures_bemenet = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  if (isatty(STDIN_FILENO)) {
-    g_terminal = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
-    if (g_terminal >= 0 && tcgetattr(g_terminal, &g_terminal_mod) != 0) {
-      close(g_terminal);
-      g_terminal = -1;
-    }
+#ifdef SIGHUP
+  constexpr std::array kJelzesek{SIGINT, SIGTERM, SIGHUP};
+#else
+  constexpr std::array kJelzesek{SIGINT, SIGTERM};
+#endif
+  for (int jel : kJelzesek) {
+    // Started immune to it (nohup, &): stay so.
+    if (std::signal(jel, Jelzes) == SIG_IGN) std::signal(jel, SIG_IGN);
   }
-  for (int jel : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction regi {};
-    sigaction(jel, nullptr, &regi);
-    if (regi.sa_handler == SIG_IGN) continue;  // started immune to it (nohup, &): stay so
-    struct sigaction uj {};
-    uj.sa_handler = Jelzes;
-    sigemptyset(&uj.sa_mask);
-    uj.sa_flags = 0;  // no SA_RESTART: the wait must end
-    sigaction(jel, &uj, nullptr);
-  }
+#ifdef SIGPIPE
   // A reader of the output that went away must not cost the index.
   std::signal(SIGPIPE, SIG_IGN);
-}
-
-// A key wait broken off by a signal cannot put the terminal back itself, since
-// standard input no longer is the terminal by then.
-void TerminalVisszaallitasa() {
-  if (g_terminal < 0) return;
-  if (g_kilepes) tcsetattr(g_terminal, TCSANOW, &g_terminal_mod);
-  close(g_terminal);
+#endif
 }
 
 // One word of at most buffer.size() - 1 bytes; false when the command must be
@@ -98,17 +75,16 @@ bool Beolvas(std::span<char> buffer, bool& tul_hosszu) {
 
 // ---- the routines of the store ----
 
-int FajlVan(const char* nev) {
+// 1 when the file can be opened for reading. On 0, `hianyzik` tells whether
+// it is simply not there: a file that is there but cannot be opened must not
+// be taken for a missing one.
+int FajlVan(const char* nev, bool& hianyzik) {
+  errno = 0;
   std::FILE* f = std::fopen(nev, "r");
+  hianyzik = f == nullptr && errno == ENOENT;
   if (f == nullptr) return 0;
   std::fclose(f);
   return 1;
-}
-
-// A file that is there but cannot be opened must not be taken for a missing one.
-bool Hianyzik(const char* nev) {
-  struct stat st {};
-  return stat(nev, &st) != 0 && errno == ENOENT;
 }
 
 void Felvetel(IndexTabla& tabla, std::int32_t& n, std::FILE* adat) {
@@ -136,11 +112,12 @@ void Felvetel(IndexTabla& tabla, std::int32_t& n, std::FILE* adat) {
     return;
   }
   std::int32_t s = tabla[n + 1].Poz;
-  // The record is in the file before the table points at it.
-  if (std::fseek(adat, 6L * s, SEEK_SET) != 0 || std::fwrite(&rek, sizeof rek, 1, adat) != 1 ||
-      std::fflush(adat) != 0) {
+  // The record is on the disk before the table points at it, so that an index
+  // saved afterwards never names a slot whose record could still be lost.
+  if (std::fseek(adat, static_cast<long>(sizeof(Rekord)) * s, SEEK_SET) != 0 ||
+      std::fwrite(&rek, sizeof rek, 1, adat) != 1 || !Lemezre(adat)) {
     std::clearerr(adat);
-    std::fputs("Az adatfájl (adatc.dat) nem írható!", stdout);
+    std::printf("Az adatfájl (%s) nem írható!", afnev);
     return;
   }
   IndexElem uj{};
@@ -193,21 +170,35 @@ void Kiiras(const IndexTabla& tabla, std::FILE* adat) {
 
 // ---- start-up and exit ----
 
-void Hiba(const char* uzenet) {
+// Faults go to standard error, after everything written so far.
+std::FILE* HibaKimenet() {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", uzenet);
+  return stderr;
 }
 
 // Reads the index file; false, with the fault reported, when it cannot be used.
 bool IndexBeolvasasa(IndexTabla& tabla) {
   switch (IndexOlvasas(ifnev, tabla)) {
     case IndexHiba::nincs: return true;
-    case IndexHiba::nem_nyithato: Hiba("Az indexfájl (adatc.ind) nem nyitható meg!"); break;
-    case IndexHiba::nem_olvashato: Hiba("Az indexfájl (adatc.ind) nem olvasható!"); break;
-    case IndexHiba::hossz: Hiba("Az indexfájl (adatc.ind) hossza nem 48 bájt!"); break;
-    case IndexHiba::elemszam: Hiba("Az indexfájl (adatc.ind) elemszáma hibás!"); break;
-    case IndexHiba::pozicio: Hiba("Az indexfájl (adatc.ind) pozíciói hibásak!"); break;
-    case IndexHiba::azonosito: Hiba("Az indexfájl (adatc.ind) azonosítói hibásak!"); break;
+    case IndexHiba::nem_nyithato:
+      std::fprintf(HibaKimenet(), "Az indexfájl (%s) nem nyitható meg!\n", ifnev);
+      break;
+    case IndexHiba::nem_olvashato:
+      std::fprintf(HibaKimenet(), "Az indexfájl (%s) nem olvasható!\n", ifnev);
+      break;
+    case IndexHiba::hossz:
+      std::fprintf(HibaKimenet(), "Az indexfájl (%s) hossza nem %zu bájt!\n", ifnev,
+                   sizeof(IndexTabla));
+      break;
+    case IndexHiba::elemszam:
+      std::fprintf(HibaKimenet(), "Az indexfájl (%s) elemszáma hibás!\n", ifnev);
+      break;
+    case IndexHiba::pozicio:
+      std::fprintf(HibaKimenet(), "Az indexfájl (%s) pozíciói hibásak!\n", ifnev);
+      break;
+    case IndexHiba::azonosito:
+      std::fprintf(HibaKimenet(), "Az indexfájl (%s) azonosítói hibásak!\n", ifnev);
+      break;
   }
   return false;
 }
@@ -215,24 +206,28 @@ bool IndexBeolvasasa(IndexTabla& tabla) {
 // Opens the files as the previous run left them, or starts afresh; nullptr,
 // with the fault reported, when the store cannot be used as it is.
 std::FILE* Megnyitas(IndexTabla& tabla) {
-  if (FajlVan(afnev) == 1) {
-    if (FajlVan(ifnev) == 1) {
+  bool adat_hianyzik = false;
+  bool index_hianyzik = false;
+  if (FajlVan(afnev, adat_hianyzik) == 1) {
+    if (FajlVan(ifnev, index_hianyzik) == 1) {
       if (!IndexBeolvasasa(tabla)) return nullptr;
       std::FILE* adat = std::fopen(afnev, "r+b");
-      if (adat == nullptr) Hiba("Az adatfájl (adatc.dat) nem nyitható meg!");
+      if (adat == nullptr) {
+        std::fprintf(HibaKimenet(), "Az adatfájl (%s) nem nyitható meg!\n", afnev);
+      }
       return adat;
     }
-    if (!Hianyzik(ifnev)) {
-      Hiba("Az indexfájl (adatc.ind) nem nyitható meg!");
+    if (!index_hianyzik) {
+      std::fprintf(HibaKimenet(), "Az indexfájl (%s) nem nyitható meg!\n", ifnev);
       return nullptr;
     }
-  } else if (!Hianyzik(afnev)) {
-    Hiba("Az adatfájl (adatc.dat) nem nyitható meg!");
+  } else if (!adat_hianyzik) {
+    std::fprintf(HibaKimenet(), "Az adatfájl (%s) nem nyitható meg!\n", afnev);
     return nullptr;
   }
   std::FILE* adat = std::fopen(afnev, "w+b");
   if (adat == nullptr) {
-    Hiba("Az adatfájl (adatc.dat) nem hozható létre!");
+    std::fprintf(HibaKimenet(), "Az adatfájl (%s) nem hozható létre!\n", afnev);
     return nullptr;
   }
   tabla = UjTabla();
@@ -241,7 +236,24 @@ std::FILE* Megnyitas(IndexTabla& tabla) {
 
 // The index file is at every moment either the old one or the whole new one.
 void IndexMentese(const IndexTabla& tabla) {
-  if (!IndexMentes(tabla, ifnev, ideiglenes)) Hiba("Az indexfájl (adatc.ind) nem menthető!");
+  if (!IndexMentes(tabla, ifnev, ideiglenes)) {
+    std::fprintf(HibaKimenet(), "Az indexfájl (%s) nem menthető!\n", ifnev);
+  }
+}
+
+// The folder's files are this program's alone from here to its end: a second
+// program would load the same index and save over the first one's records.
+bool MappaLefoglalasa() {
+  switch (MappaZarolasa()) {
+    case Zarolas::megvan: return true;
+    case Zarolas::foglalt:
+      std::fputs("Az adatfájlokat egy másik program használja!\n", HibaKimenet());
+      return false;
+    case Zarolas::hiba:
+      std::fputs("Az adatfájlok mappája nem zárolható!\n", HibaKimenet());
+      return false;
+  }
+  return false;
 }
 
 // Waits for one of the keys 0 to 3; no key at all (end of input, a signal) is 0.
@@ -260,19 +272,21 @@ int Menupont() {
 
 int main() {
   JelzesekBeallitasa();
+  if (!MappaLefoglalasa()) return 0;
   IndexTabla tabla{};
   std::FILE* adat = Megnyitas(tabla);
-  if (adat == nullptr) {
-    TerminalVisszaallitasa();
-    return 0;
-  }
+  if (adat == nullptr) return 0;
   std::int32_t& n = tabla[0].Poz;
   for (int kod = Menupont(); kod != '0'; kod = Menupont()) {
+    const std::int32_t elotte = n;
     switch (kod) {
       case '1': Felvetel(tabla, n, adat); break;
       case '2': Torles(tabla, n); break;
       case '3': Kiiras(tabla, adat); break;
     }
+    // An add or a delete that went through changed the count: it is on the
+    // disk before the menu comes back, so a crash cannot take it back.
+    if (n != elotte) IndexMentese(tabla);
     if (g_kilepes) {
       // The command was broken off: the shell prompt starts on a fresh line.
       std::putchar('\n');
@@ -282,6 +296,5 @@ int main() {
   std::fclose(adat);
   IndexMentese(tabla);
   std::fflush(stdout);
-  TerminalVisszaallitasa();
   return 0;
 }

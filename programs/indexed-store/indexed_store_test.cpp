@@ -2,6 +2,7 @@
 // console bytes and both files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "running_program.hpp"
 #include "store_test_support.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -293,15 +296,24 @@ TEST(IndexedStore, FilesThatCannotBeOpenedAreReported) {
 }
 
 // Permissions do not bind root, so as root the program runs as nobody: a copy
-// of it beside the files, since nobody may not reach the build folder.
-testing_support::RunResult RunWithoutPrivileges(const Store& s, const std::string& input) {
-  if (geteuid() != 0) return s.Run(input);
+// of it beside the files, since nobody may not reach the build folder. The
+// folder is open to all, or as `folder` says.
+testing_support::RunResult RunWithoutPrivileges(
+    const Store& s, const std::string& input,
+    std::filesystem::perms folder = std::filesystem::perms::all) {
+  if (geteuid() != 0) {
+    std::filesystem::permissions(s.dir.path(), folder);
+    auto result = s.Run(input);
+    std::filesystem::permissions(s.dir.path(), std::filesystem::perms::owner_all);
+    return result;
+  }
   std::filesystem::permissions(s.dir.path(), std::filesystem::perms::all);
   const std::string copy = s.dir.file("indexed-store");
   std::filesystem::copy_file(PROGRAM_PATH, copy);
   std::filesystem::permissions(copy, std::filesystem::perms::owner_all |
                                          std::filesystem::perms::group_exec |
                                          std::filesystem::perms::others_exec);
+  std::filesystem::permissions(s.dir.path(), folder);
   return testing_support::run_program("/usr/bin/setpriv", input, s.dir.path(),
                                       std::chrono::seconds(10),
                                       {"--reuid=65534", "--regid=65534", "--clear-groups", copy});
@@ -342,8 +354,117 @@ TEST(IndexedStore, IndexThatCannotBeSavedKeepsTheOldOne) {
   std::string before = read_file(s.ind());
   std::filesystem::create_directory(s.dir.file("adatc.ind.tmp"));
   auto r = s.Run(Del("a") + "0\n");
-  EXPECT_EQ(r.err, Cp1250("Az indexfájl (adatc.ind) nem menthető!\n"));
+  // Said right after the deletion, whose save failed, and again on leaving.
+  const std::string hiba = Cp1250("Az indexfájl (adatc.ind) nem menthető!\n");
+  EXPECT_EQ(r.out, kMenu + kAzKerdes + kMenu);
+  EXPECT_EQ(r.err, hiba + hiba);
   EXPECT_EQ(read_file(s.ind()), before);
+}
+
+// A link planted at the temporary file's name, by anyone who may write to the
+// folder, never turns a save against the file it points to.
+TEST(IndexedStore, LinkAtTheTemporaryNameIsNotFollowed) {
+  struct Case {
+    const char* what;
+    bool target_exists;
+  };
+  const std::vector<Case> cases = {{"a link to a file", true}, {"a link to nothing yet", false}};
+  const mode_t umask_then = umask(022);
+  umask(umask_then);
+  for (const auto& c : cases) {
+    Store s;
+    TempDir elsewhere;
+    const std::string target = elsewhere.file("target");
+    if (c.target_exists) write_file(target, "precious");
+    std::filesystem::create_symlink(target, s.dir.file("adatc.ind.tmp"));
+    auto r = s.Run(Add("a", "aaa") + Add("b", "bbb") + "0\n");
+    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_EQ(testing_support::file_exists(target), c.target_exists) << c.what;
+    if (c.target_exists) {
+      EXPECT_EQ(read_file(target), "precious") << c.what;
+    }
+    // The saves went on: a plain file of the permissions a new index gets.
+    EXPECT_EQ(s.Index(), " 2 | a:0 b:1 2 3 4") << c.what;
+    struct stat st {};
+    ASSERT_EQ(lstat(s.ind().c_str(), &st), 0) << c.what;
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what;
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~umask_then) << c.what;
+    EXPECT_FALSE(std::filesystem::is_symlink(s.dir.file("adatc.ind.tmp"))) << c.what;
+    EXPECT_FALSE(testing_support::file_exists(s.dir.file("adatc.ind.tmp"))) << c.what;
+  }
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Files(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    names.push_back(f.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(IndexedStore, SecondProgramInTheSameFolderIsRefused) {
+  Store s;
+  store_test::RunningProgram first(PROGRAM_PATH, s.dir.path());
+  const std::string menu = kMenu.substr(0, kMenu.size() - 1);
+  ASSERT_TRUE(first.wait_for(menu));
+  // The lock is no file of its own.
+  EXPECT_EQ(Files(s.dir.path()), std::vector<std::string>{"adatc.dat"});
+  std::size_t from = first.out().size();
+  first.send(Add("a", "aaa"));
+  ASSERT_TRUE(first.wait_for(menu, from));
+  const std::string adat = read_file(s.dat());
+  const std::string index = read_file(s.ind());
+  ASSERT_EQ(IndexKep(index), " 1 | a:0 1 2 3 4");
+
+  // Whatever the second one is asked, even to start afresh, it touches nothing.
+  for (const std::string& input : {Add("b", "bbb") + "0\n", std::string()}) {
+    auto second = testing_support::run_program(PROGRAM_PATH, input, s.dir.path());
+    EXPECT_TRUE(second.exited);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(second.err, Cp1250("Az adatfájlokat egy másik program használja!\n"));
+    EXPECT_EQ(read_file(s.dat()), adat);
+    EXPECT_EQ(read_file(s.ind()), index);
+  }
+  EXPECT_EQ(Files(s.dir.path()), (std::vector<std::string>{"adatc.dat", "adatc.ind"}));
+
+  // The first goes on as if alone.
+  from = first.out().size();
+  first.send(Add("c", "ccc"));
+  ASSERT_TRUE(first.wait_for(menu, from));
+  EXPECT_EQ(s.Index(), " 2 | a:0 c:1 2 3 4");
+  first.send("0");
+  ASSERT_TRUE(first.wait_exit());
+  EXPECT_EQ(first.status(), 0);
+  EXPECT_EQ(first.err(), "");
+  EXPECT_EQ(s.Adat(), "a=aaa c=ccc");
+
+  // Once it has ended, the folder is free again.
+  auto next = s.Run("3\n0\n");
+  EXPECT_EQ(next.err, "");
+  EXPECT_EQ(s.Index(), " 2 | a:0 c:1 2 3 4");
+}
+
+TEST(IndexedStore, FolderThatCannotBeLockedIsRefused) {
+  // A folder whose names can be used but not listed cannot be opened to lock.
+  Store s;
+  const std::string adat("a\0aaa\0", 6);
+  const std::string index = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
+  write_file(s.dat(), adat);
+  write_file(s.ind(), index);
+  using std::filesystem::perms;
+  auto r = RunWithoutPrivileges(s, Del("a") + "0\n",
+                                perms::owner_write | perms::owner_exec | perms::group_write |
+                                    perms::group_exec | perms::others_write | perms::others_exec);
+  std::filesystem::permissions(s.dir.path(), perms::owner_all);
+  EXPECT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, Cp1250("Az adatfájlok mappája nem zárolható!\n"));
+  EXPECT_EQ(read_file(s.dat()), adat);
+  EXPECT_EQ(read_file(s.ind()), index);
 }
 
 TEST(IndexedStore, EndOfInputLeavesAsKeyZero) {
@@ -458,16 +579,22 @@ TEST(IndexedStore, SignalsEndItAsKeyZero) {
   }
 }
 
-TEST(IndexedStore, RecordReachesTheFileAtOnceAndTheIndexOnlyAtTheEnd) {
-  // Killed outright at the menu after two additions: nothing is saved then,
-  // but both records are already in the data file.
+TEST(IndexedStore, KilledOutrightAtTheMenuKeepsEveryChange) {
+  // Killed at the menu after two additions and a deletion, with no chance to
+  // save on leaving: each change was saved before the menu came back.
   TempDir dir;
-  const std::string shown = kAdded + kAdded + kMenu.substr(0, kMenu.size() - 1);
-  Ended ended = Interrupt(dir.path(), Add("a", "aaa") + Add("b", "bb"), shown, SIGKILL);
+  const std::string shown = kAdded + kAdded + kMenu + kAzKerdes + kMenu.substr(0, kMenu.size() - 1);
+  Ended ended = Interrupt(dir.path(), Add("a", "aaa") + Add("b", "bb") + Del("a"), shown, SIGKILL);
   EXPECT_FALSE(ended.exited);
   EXPECT_EQ(AdatKep(read_file(dir.file("adatc.dat"))), "a=aaa b=bb");
-  EXPECT_FALSE(testing_support::file_exists(dir.file("adatc.ind")));
+  EXPECT_EQ(IndexKep(read_file(dir.file("adatc.ind"))), " 1 | b:1 0 2 3 4");
   EXPECT_FALSE(testing_support::file_exists(dir.file("adatc.ind.tmp")));
+  // The next run starts with them.
+  auto r = testing_support::run_program(PROGRAM_PATH, "3\n0\n", dir.path());
+  EXPECT_EQ(r.out, kMenu +
+                       Lista({{" ", 1}, {"b", 1}, {" ", 0}, {" ", 2}, {" ", 3}, {" ", 4}},
+                             {{"a", "aaa"}, {"b", "bb"}}, 1) +
+                       kMenu);
 }
 
 }  // namespace

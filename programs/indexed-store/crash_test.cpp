@@ -1,0 +1,270 @@
+// The record store killed outright (SIGKILL, as the OOM killer or a power cut
+// would end it) at random moments: between changes, and in the middle of one.
+// Each round a fresh run lists the store first; everything acknowledged must
+// be there, and the change that was cut off either whole or absent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "index_file.hpp"
+#include "running_program.hpp"
+#include "store_test_support.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using namespace store_test;
+using namespace std::chrono_literals;
+using testing_support::read_file;
+using testing_support::TempDir;
+
+using Records = std::map<char, std::string>;  // identifier -> information
+
+// The menu as it waits for a key: the line break after it comes with the key.
+const std::string kMenuSor = kMenu.substr(0, kMenu.size() - 1);
+
+std::string Show(const Records& records) {
+  std::string shown = "{";
+  for (const auto& [az, inf] : records) shown += std::string(" ") + az + "=" + inf;
+  return shown + " }";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(text.substr(at, end - at));
+  }
+  lines.push_back(text.substr(at));
+  return lines;
+}
+
+// The records a listing shows: each live index row followed to its slot among
+// the data rows, which must hold a record of the same identifier.
+testing::AssertionResult Listed(const std::string& listing, Records& records) {
+  std::vector<std::string> lines = Lines(listing);
+  auto header = std::find(lines.begin(), lines.end(), Cp1250("Ind Az-ó Poz"));
+  auto data = std::find(lines.begin(), lines.end(), Cp1250("Ssz Az-ó Inf-ó"));
+  if (header == lines.end() || data == lines.end() || data - header < 8) {
+    return testing::AssertionFailure() << "not a listing: " << listing;
+  }
+  // Rows are "i.  X    N": the identifier at column 4, the number from column 9.
+  std::vector<std::pair<char, int>> index;
+  for (auto row = header + 1; row != header + 7; ++row) {
+    if (row->size() < 10) return testing::AssertionFailure() << "index row: " << *row;
+    index.emplace_back((*row)[4], std::atoi(row->c_str() + 9));
+  }
+  std::vector<std::pair<char, std::string>> slots;
+  for (auto row = data + 1; row != lines.end() && !row->empty(); ++row) {
+    if (row->size() < 9) return testing::AssertionFailure() << "data row: " << *row;
+    slots.emplace_back((*row)[4], row->substr(9));
+  }
+  int n = index[0].second;
+  if (listing.find(Cp1250("Elemek száma:") + std::to_string(n) + "\n") == std::string::npos) {
+    return testing::AssertionFailure() << "count " << n << " not repeated: " << listing;
+  }
+  records.clear();
+  for (int i = 1; i <= n; ++i) {
+    auto [az, slot] = index[i];
+    if (slot < 0 || slot >= static_cast<int>(slots.size()) || slots[slot].first != az) {
+      return testing::AssertionFailure() << "entry " << az << " points at slot " << slot
+                                         << ", which does not hold it: " << listing;
+    }
+    records[az] = slots[slot].second;
+  }
+  return testing::AssertionSuccess();
+}
+
+// The index file, where there is one, is one the store accepts.
+testing::AssertionResult SoundIndex(const TempDir& dir) {
+  if (!testing_support::file_exists(dir.file("adatc.ind"))) return testing::AssertionSuccess();
+  std::string bytes = read_file(dir.file("adatc.ind"));
+  IndexTabla tabla = UjTabla();
+  auto span = std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  if (IndexBetoltes(span, tabla) != IndexHiba::nincs) {
+    return testing::AssertionFailure() << "damaged index: " << IndexKep(bytes);
+  }
+  return testing::AssertionSuccess();
+}
+
+enum class Moment { between_changes, after_key, after_identifier, after_last_answer };
+constexpr int kMoments = 4;
+const char* const kMomentNames[kMoments] = {"between changes", "after the key",
+                                            "after the identifier", "after the last answer"};
+
+// One command: its keys and answers, what it writes up to the next menu, and
+// the records afterwards.
+struct Command {
+  std::string keys;
+  std::string shown;
+  Records after;
+  bool changes = false;
+};
+
+Command Add(const Records& before, char az, const std::string& inf) {
+  Command c{"1\n" + std::string(1, az) + "\n" + inf + "\n", "\n", before};
+  if (before.size() == kMaxElem) {
+    c.shown += kTele;
+  } else if (before.count(az) != 0) {
+    c.shown += kAzKerdes + kVanMar;
+  } else {
+    c.shown += kAzKerdes + kInfKerdes;
+    c.after[az] = inf;
+    c.changes = true;
+  }
+  c.shown += kMenuSor;
+  return c;
+}
+
+Command Delete(const Records& before, char az) {
+  Command c{"2\n" + std::string(1, az) + "\n", "\n", before};
+  if (before.empty()) {
+    c.shown += kUres;
+  } else if (before.count(az) == 0) {
+    c.shown += kAzKerdes + kNincs;
+  } else {
+    c.shown += kAzKerdes;
+    c.after.erase(az);
+    c.changes = true;
+  }
+  c.shown += kMenuSor;
+  return c;
+}
+
+unsigned Seed() {
+  const char* seed = std::getenv("STORE_CRASH_SEED");  // to try other runs by hand
+  return seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20261212u;
+}
+
+TEST(IndexedStoreCrash, KilledAnywhereLosesNoAcknowledgedChange) {
+  const unsigned seed = Seed();
+  std::mt19937 random(seed);
+  auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  // Mostly changes, now and then a refusal: six identifiers for five places,
+  // an identifier already there, one that is not.
+  auto command = [&](const Records& before) {
+    std::string there, not_there;
+    for (char az : std::string("abcdef")) (before.count(az) != 0 ? there : not_there) += az;
+    bool add = pick(static_cast<int>(kMaxElem) + 1) >= static_cast<int>(there.size());
+    const std::string& usual = add ? not_there : there;
+    char az = pick(6) == 0 || usual.empty() ? "abcdef"[pick(6)]
+                                            : usual[pick(static_cast<int>(usual.size()))];
+    if (add) return Add(before, az, std::string(1 + pick(3), "xyz"[pick(3)]));
+    return Delete(before, az);
+  };
+
+  constexpr int kRounds = 160;
+  TempDir dir;
+  Records acknowledged;
+  Records cut_off;  // the records if the change cut off went through
+  bool cut = false;
+  std::array<int, kMoments> moments{};
+  int whole = 0, absent = 0;
+  auto change_time = 20ms;  // how long a change takes to be acknowledged, measured below
+  const auto start = std::chrono::steady_clock::now();
+
+  for (int round = 0; round <= kRounds; ++round) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+    ASSERT_TRUE(SoundIndex(dir));
+    RunningProgram store(PROGRAM_PATH, dir.path());
+    ASSERT_TRUE(store.wait_for(kMenuSor)) << store.out() << store.err();
+    std::size_t from = store.out().size();
+    store.send("3");
+    ASSERT_TRUE(store.wait_for(kMenuSor, from)) << store.out() << store.err();
+    Records found;
+    ASSERT_TRUE(Listed(store.out().substr(from), found));
+    if (cut && found == cut_off) {
+      ++whole;
+    } else {
+      if (cut) ++absent;
+      ASSERT_EQ(Show(found), Show(acknowledged)) << (cut ? "nor " + Show(cut_off) : "");
+    }
+    acknowledged = found;
+    cut = false;
+    if (round == kRounds) {
+      // The last round leaves as a person would: the store saved, nothing else left.
+      store.send("0");
+      ASSERT_TRUE(store.wait_exit());
+      EXPECT_EQ(store.status(), 0);
+      EXPECT_EQ(store.err(), "");
+      EXPECT_TRUE(SoundIndex(dir));
+      std::vector<std::string> files;
+      for (const auto& f : std::filesystem::directory_iterator(dir.path())) {
+        files.push_back(f.path().filename().string());
+      }
+      std::sort(files.begin(), files.end());
+      EXPECT_EQ(files, (std::vector<std::string>{"adatc.dat", "adatc.ind"}));
+      break;
+    }
+
+    // Whole changes, each acknowledged by the menu coming back.
+    for (int i = pick(2); i > 0; --i) {
+      Command c = command(acknowledged);
+      from = store.out().size();
+      auto sent = std::chrono::steady_clock::now();
+      store.send(c.keys);
+      ASSERT_TRUE(store.wait_for(kMenuSor, from)) << store.out() << store.err();
+      ASSERT_EQ(store.out().substr(from), c.shown);
+      if (c.changes) {
+        auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - sent);
+        change_time = (change_time * 3 + took) / 4;
+      }
+      acknowledged = c.after;
+    }
+
+    auto moment = static_cast<Moment>(pick(kMoments));
+    ++moments[static_cast<int>(moment)];
+    Command c = command(acknowledged);
+    from = store.out().size();
+    switch (moment) {
+      case Moment::between_changes: break;
+      case Moment::after_key:
+        // The key alone: up to the first prompt, or a refusal and the menu again.
+        store.send(c.keys.substr(0, 1));
+        if (c.shown.compare(1, kAzKerdes.size(), kAzKerdes) == 0) c.shown = "\n" + kAzKerdes;
+        ASSERT_TRUE(store.wait_for(c.shown, from)) << store.out();
+        break;
+      case Moment::after_identifier:
+        // An addition, up to its second prompt; or what it writes instead.
+        c = Add(acknowledged, c.keys[2], "q");
+        store.send(c.keys.substr(0, 4));
+        ASSERT_TRUE(store.wait_for(c.changes ? kInfKerdes : kMenuSor, from)) << store.out();
+        break;
+      case Moment::after_last_answer: {
+        // Killed within the time a change takes, so often while it is saved.
+        store.send(c.keys);
+        auto within =
+            std::chrono::microseconds(1 + pick(static_cast<int>(change_time.count() * 1000 + 1)));
+        std::this_thread::sleep_for(within);
+        cut = c.changes;
+        cut_off = c.after;
+        break;
+      }
+    }
+    store.signal(SIGKILL);
+    ASSERT_TRUE(store.wait_exit());
+    EXPECT_EQ(store.end_signal(), SIGKILL);
+  }
+
+  auto took = std::chrono::steady_clock::now() - start;
+  std::printf(
+      "seed %u: %d rounds in %lld ms; killed", seed, kRounds,
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  for (int m = 0; m < kMoments; ++m) std::printf(" %s %d times,", kMomentNames[m], moments[m]);
+  std::printf(" a change cut off: found whole %d times, absent %d times\n", whole, absent);
+  for (int m = 0; m < kMoments; ++m) EXPECT_GE(moments[m], kRounds / 8) << kMomentNames[m];
+}
+
+}  // namespace
