@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -254,6 +255,35 @@ TEST(KeyInputTerminal, CtrlZSuspendsWithTheModeRestored) {
   t.session.send("q");
   ASSERT_TRUE(t.session.wait_for("[exit 0]", from));
   EXPECT_TRUE(same_mode(t.session.mode(), t.before));
+}
+
+// Over a slow remote link the bytes of one key can arrive apart: the rest of
+// a sequence is waited for, so they still make one key, never an unknown key
+// and stray letters.
+TEST(KeyInputTerminal, ASequenceWhoseBytesArriveApartIsOneKey) {
+  struct Case {
+    const char* what;
+    const char* first;
+    const char* rest;  // sent 20 ms after `first`
+    const char* codes;
+  };
+  const std::vector<Case> cases = {
+      {"Up, its final byte late", "\x1b[", "A", "0 72"},
+      {"Page Down, its final byte late", "\x1b[6", "~", "0 81"},
+      {"Down, all but Esc late", "\x1b", "[B", "0 80"},
+      {"a plain key after them, nothing left over in front of it", "x", "", "120"},
+  };
+  Terminal t;
+  for (const auto& c : cases) {
+    std::size_t from = t.session.screen().rfind("key?");
+    ASSERT_TRUE(t.session.wait_key_wait()) << c.what;
+    t.session.send(c.first);
+    std::this_thread::sleep_for(20ms);
+    t.session.send(c.rest);
+    int codes = c.codes[0] == '0' ? 2 : 1;
+    ASSERT_TRUE(wait_prompts(t.session, from + 4, codes)) << c.what;
+    EXPECT_EQ(codes_after(t.session.screen(), from), c.codes) << c.what;
+  }
 }
 
 }  // namespace
