@@ -89,9 +89,45 @@ TEST(KeyInputPipe, SharesTheStreamWithTheAnswers) {
   }
 }
 
+// A handler that calls end_waits, even one that restarts the reads it breaks
+// off, leaves no key and no answer to read: not what the stream has already
+// buffered, not what the pipe still holds.
+TEST(KeyInputPipe, EndedWaitsFindNoKeyAndNoAnswer) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"a key wait after the end, with keys buffered",
+       {"end", "end-after"},
+       "abc",
+       "key?97\nkey?-1\n"},
+      {"a key wait after the end, nothing read before", {"end", "end-now"}, "abc", "key?-1\n"},
+      {"an answer after the end", {"end", "end-now", "answer"}, "12\nx", "n:"},
+  };
+  for (const auto& c : cases) {
+    auto result = testing_support::run_program(KEY_ECHO_PATH, c.input, "", 10s, c.args);
+    EXPECT_TRUE(result.exited) << c.what;
+    EXPECT_EQ(result.status, 0) << c.what;
+    EXPECT_EQ(result.out, c.out) << c.what;
+  }
+}
+
 // ---- under a pseudo-terminal ----
 
 using testing_support::same_mode;
+
+// The fixture's arguments: "answer" and `options`, with the fixture itself in
+// front when a job shell runs it.
+std::vector<std::string> fixture_args(bool as_job, const std::vector<std::string>& options) {
+  std::vector<std::string> args;
+  if (as_job) args.emplace_back(KEY_ECHO_PATH);
+  args.emplace_back("answer");
+  args.insert(args.end(), options.begin(), options.end());
+  return args;
+}
 
 // Starts the fixture at its number prompt, where the terminal is still in the
 // mode it was given, and records that mode; then answers `answer`. As a job,
@@ -100,10 +136,9 @@ struct Terminal {
   PtySession session;
   termios before{};
 
-  explicit Terminal(const std::string& answer = "5\n", bool as_job = false)
-      : session(as_job ? JOB_SHELL_PATH : KEY_ECHO_PATH, "",
-                as_job ? std::vector<std::string>{KEY_ECHO_PATH, "answer"}
-                       : std::vector<std::string>{"answer"}) {
+  explicit Terminal(const std::string& answer = "5\n", bool as_job = false,
+                    const std::vector<std::string>& options = {})
+      : session(as_job ? JOB_SHELL_PATH : KEY_ECHO_PATH, "", fixture_args(as_job, options)) {
     EXPECT_TRUE(session.wait_for("n:"));
     before = session.mode();
     session.send(answer);
@@ -230,6 +265,36 @@ TEST(KeyInputTerminal, EndingSignalAtAWaitRestoresTheMode) {
     EXPECT_EQ(t.session.signal(), c.sig) << c.what;
     EXPECT_TRUE(same_mode(t.session.mode(), t.before)) << c.what;
   }
+}
+
+// A handler that ends the waits, here one that restarts the read it broke
+// off, ends a key wait in progress: no key, and the terminal's mode back as it
+// was, put back by the key input itself.
+TEST(KeyInputTerminal, EndedWaitGivesNoKeyWithTheModeRestored) {
+  Terminal t("5\n", false, {"end"});
+  std::size_t from = t.session.screen().rfind("key?");
+  ASSERT_TRUE(t.session.wait_key_wait());
+  t.session.signal_program(SIGTERM);
+  ASSERT_TRUE(t.session.wait_exit());
+  EXPECT_TRUE(t.session.exited());
+  EXPECT_EQ(t.session.status(), 0);
+  EXPECT_EQ(t.session.screen().substr(from), "key?-1\r\n");
+  EXPECT_TRUE(same_mode(t.session.mode(), t.before));
+}
+
+// The same for an answer being typed: the read finds the end of input.
+TEST(KeyInputTerminal, EndedWaitEndsAnAnswerBeingTyped) {
+  PtySession session(KEY_ECHO_PATH, "", {"end", "answer"});
+  ASSERT_TRUE(session.wait_for("n:"));
+  termios before = session.mode();
+  session.send("4");  // typed, not yet entered
+  ASSERT_TRUE(session.wait_for("n:4"));
+  session.signal_program(SIGTERM);
+  ASSERT_TRUE(session.wait_exit());
+  EXPECT_TRUE(session.exited());
+  EXPECT_EQ(session.status(), 0);
+  EXPECT_EQ(session.screen().find("n="), std::string::npos);
+  EXPECT_TRUE(same_mode(session.mode(), before));
 }
 
 TEST(KeyInputTerminal, CtrlZSuspendsWithTheModeRestored) {
