@@ -28,6 +28,15 @@ else()
   suite_compile_flags(-ffp-contract=off)
 endif()
 
+if(MINGW)
+  # printf and scanf are MinGW's own rather than msvcrt's, which writes no
+  # more than 17 digits of a large real and reads reals less carefully.
+  target_compile_definitions(suite_options INTERFACE __USE_MINGW_ANSI_STDIO=1)
+  # A program copied alone to any Windows machine must run there: the C++
+  # and GCC runtimes are linked in, so that only system DLLs are loaded.
+  target_link_options(suite_options INTERFACE -static)
+endif()
+
 # The programs use neither exceptions nor run-time type information.
 set(SUITE_NO_EXCEPTIONS)
 foreach(flag -fno-exceptions -fno-rtti)

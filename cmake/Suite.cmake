@@ -37,6 +37,18 @@ function(suite_program name)
   endif()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 
+  # On Windows the console shows and reads the program's own encoding while
+  # it runs.
+  if(WIN32)
+    if(SUITE_PROGRAM_${name}_ENCODING STREQUAL "cp1250")
+      set(code_page 1250)
+    else()
+      set(code_page 65001)
+    endif()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/console/code_page_windows.cpp)
+    target_compile_definitions(${name} PRIVATE SUITE_CODE_PAGE=${code_page})
+  endif()
+
   # Being replaced by texts converted in the code; only GCC takes this.
   if(P_CP1250)
     if(P_ROUTINES)
