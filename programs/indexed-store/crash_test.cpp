@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "index_file.hpp"
-#include "running_program.hpp"
 #include "store_test_support.hpp"
+#include "tests/support/running_program.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -27,6 +27,7 @@ namespace {
 using namespace store_test;
 using namespace std::chrono_literals;
 using testing_support::read_file;
+using testing_support::RunningProgram;
 using testing_support::TempDir;
 
 using Records = std::map<char, std::string>;  // identifier -> information

@@ -1,17 +1,26 @@
-#include "running_program.hpp"
+#include "tests/support/running_program.hpp"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace store_test {
+#include "tests/support/program_run.hpp"
+
+namespace testing_support {
 
 RunningProgram::RunningProgram(const std::string& program, const std::string& workdir) {
+  std::vector<std::string> command = program_command(program);
+  std::vector<char*> argv;
+  for (auto& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  crlf_ = std::getenv("SUITE_CRLF") != nullptr;
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
   // Close-on-exec, so that no other program a test starts holds these ends.
@@ -26,7 +35,7 @@ RunningProgram::RunningProgram(const std::string& program, const std::string& wo
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(s, SIG_DFL);
     setsid();  // no controlling terminal: standard input is only the pipe
     if (chdir(workdir.c_str()) != 0) _exit(127);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(in[0]);
@@ -72,7 +81,13 @@ bool RunningProgram::read_some(int wait_ms) {
     if (fd < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
     ssize_t got = read(fd, buffer, sizeof buffer);
     if (got > 0) {
-      (i == 0 ? out_ : err_).append(buffer, static_cast<std::size_t>(got));
+      std::string& text = i == 0 ? out_ : err_;
+      text.append(buffer, static_cast<std::size_t>(got));
+      // All of it is searched again, so a CR LF split between two reads is found.
+      if (crlf_) {
+        std::size_t at = 0;
+        while ((at = text.find("\r\n", at)) != std::string::npos) text.erase(at, 1);
+      }
     } else if (got == 0 || errno != EINTR) {
       close(fd);
       fd = -1;
@@ -115,4 +130,4 @@ bool RunningProgram::wait_exit(std::chrono::milliseconds limit) {
   return std::chrono::steady_clock::now() <= deadline;
 }
 
-}  // namespace store_test
+}  // namespace testing_support

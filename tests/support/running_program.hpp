@@ -9,12 +9,13 @@
 
 #include <sys/types.h>
 
-namespace store_test {
+namespace testing_support {
 
 class RunningProgram {
  public:
   // Starts `program` in `workdir`, with its standard input, output and error
   // as pipes, no controlling terminal and every signal at its default action.
+  // A program of the suite may be another build's, as run_program says.
   RunningProgram(const std::string& program, const std::string& workdir);
   // Kills it if it still runs.
   ~RunningProgram();
@@ -25,7 +26,8 @@ class RunningProgram {
   void send(const std::string& bytes);
   void close_input();
 
-  // What it has written so far to its standard output and error.
+  // What it has written so far to its standard output and error (CR LF as
+  // LF where run_program reads them so).
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
 
@@ -51,6 +53,7 @@ class RunningProgram {
   int in_ = -1;
   int out_fd_ = -1;
   int err_fd_ = -1;
+  bool crlf_ = false;
   std::string out_;
   std::string err_;
   bool ended_ = false;
@@ -59,4 +62,4 @@ class RunningProgram {
   int signal_ = 0;
 };
 
-}  // namespace store_test
+}  // namespace testing_support

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
-#include <poll.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include "running_program.hpp"
 #include "store_test_support.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/running_program.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -53,7 +51,7 @@ const std::string kAdded = kMenu + kAzKerdes + kInfKerdes;
 const std::string kUresLista =
     Lista({{" ", 0}, {" ", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {}, 0);
 
-TEST(IndexedStore, WritesWindows1250Bytes) {
+TEST(IndexedStoreDialogue, WritesWindows1250Bytes) {
   Store s;
   auto r = s.Run("2\n0\n");
   EXPECT_EQ(r.out,
@@ -62,7 +60,7 @@ TEST(IndexedStore, WritesWindows1250Bytes) {
             "\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0\n");
 }
 
-TEST(IndexedStore, FirstRunWithoutFiles) {
+TEST(IndexedStoreDialogue, FirstRunWithoutFiles) {
   Store s;
   auto r = s.Run("3\n0\n");
   EXPECT_EQ(r.out, kMenu + kUresLista + kMenu);
@@ -82,7 +80,7 @@ TEST(IndexedStore, FirstRunWithoutFiles) {
   EXPECT_FALSE(testing_support::file_exists(s.dir.file("adatc.ind.tmp")));
 }
 
-TEST(IndexedStore, RecordLayoutInTheDataFile) {
+TEST(IndexedStoreDialogue, RecordLayoutInTheDataFile) {
   Store s;
   s.Run(Add("x", "abc") + Add("y", "d") + "0\n");
   std::string adat = read_file(s.dat());
@@ -93,7 +91,7 @@ TEST(IndexedStore, RecordLayoutInTheDataFile) {
   EXPECT_EQ(s.Index(), " 2 | x:0 y:1 2 3 4");
 }
 
-TEST(IndexedStore, Refusals) {
+TEST(IndexedStoreDialogue, Refusals) {
   struct Case {
     const char* what;
     std::string input;
@@ -135,14 +133,14 @@ TEST(IndexedStore, Refusals) {
   }
 }
 
-TEST(IndexedStore, AnswersMayShareALine) {
+TEST(IndexedStoreDialogue, AnswersMayShareALine) {
   Store s;
   auto r = s.Run("1 x abc 1 y de 0");
   EXPECT_EQ(r.out, kAdded + kAdded + kMenu);
   EXPECT_EQ(s.Adat(), "x=abc y=de");
 }
 
-TEST(IndexedStore, FreedSlotIsReused) {
+TEST(IndexedStoreDialogue, FreedSlotIsReused) {
   Store s;
   s.Run(Add("x", "abc") + Del("x") + Add("y", "de") + "0\n");
   EXPECT_EQ(read_file(s.dat()).size(), 6u);
@@ -150,7 +148,7 @@ TEST(IndexedStore, FreedSlotIsReused) {
   EXPECT_EQ(s.Index(), " 1 | y:0 1 2 3 4");
 }
 
-TEST(IndexedStore, DeletedRecordStillListedAmongTheData) {
+TEST(IndexedStoreDialogue, DeletedRecordStillListedAmongTheData) {
   Store s;
   auto r = s.Run(Add("a", "one") + Add("b", "two") + Del("a") + "3\n0\n");
   EXPECT_EQ(r.out, kAdded + kAdded + kMenu + kAzKerdes + kMenu +
@@ -160,7 +158,7 @@ TEST(IndexedStore, DeletedRecordStillListedAmongTheData) {
   EXPECT_EQ(s.Index(), " 1 | b:1 0 2 3 4");
 }
 
-TEST(IndexedStore, IgnoresOtherKeysAtTheMenu) {
+TEST(IndexedStoreDialogue, IgnoresOtherKeysAtTheMenu) {
   Store s;
   // The neighbours of 0 and 3, letters, an arrow, Esc, a high byte: all dropped.
   // A prefix 0 is dropped too, and the code after it judged by itself: 3 lists.
@@ -177,7 +175,7 @@ TEST(IndexedStore, IgnoresOtherKeysAtTheMenu) {
   EXPECT_EQ(s.Adat(), "x=abc");
 }
 
-TEST(IndexedStore, TwoRunsKeepRecordsAndCount) {
+TEST(IndexedStoreDialogue, TwoRunsKeepRecordsAndCount) {
   Store s;
   s.Run(Add("m", "mmm") + Add("c", "cc") + Add("t", "t") + Del("c") + "0\n");
   auto r = s.Run("3\n" + Add("a", "aa") + "3\n0\n");
@@ -194,7 +192,7 @@ TEST(IndexedStore, TwoRunsKeepRecordsAndCount) {
   EXPECT_EQ(s.Index(), " 2 | a:1 t:2 0 3 4");
 }
 
-TEST(IndexedStore, OnlyTheDataFilePresentStartsFresh) {
+TEST(IndexedStoreDialogue, OnlyTheDataFilePresentStartsFresh) {
   Store s;
   write_file(s.dat(), std::string("q\0zzz\0r\0yyy\0", 12));
   auto r = s.Run("3\n0\n");
@@ -203,7 +201,7 @@ TEST(IndexedStore, OnlyTheDataFilePresentStartsFresh) {
   EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
 }
 
-TEST(IndexedStore, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
+TEST(IndexedStoreDialogue, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
   Store s;
   write_file(s.ind(), IndexFajl({{'a', 1}, {'b', 0}}, {2, 3, 4}));
   auto r = s.Run("3\n0\n");
@@ -212,7 +210,7 @@ TEST(IndexedStore, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
   EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
 }
 
-TEST(IndexedStore, DamagedIndexFileIsReportedAndNothingTouched) {
+TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
   struct Case {
     const char* what;
     std::string index;
@@ -267,7 +265,7 @@ TEST(IndexedStore, DamagedIndexFileIsReportedAndNothingTouched) {
   EXPECT_EQ(read_file(s.dat()), adat);
 }
 
-TEST(IndexedStore, FilesThatCannotBeOpenedAreReported) {
+TEST(IndexedStoreDialogue, FilesThatCannotBeOpenedAreReported) {
   const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
   {
     Store s;  // the data file is a folder; the index file is sound
@@ -308,18 +306,24 @@ testing_support::RunResult RunWithoutPrivileges(
     return result;
   }
   std::filesystem::permissions(s.dir.path(), std::filesystem::perms::all);
-  const std::string copy = s.dir.file("indexed-store");
-  std::filesystem::copy_file(PROGRAM_PATH, copy);
-  std::filesystem::permissions(copy, std::filesystem::perms::owner_all |
-                                         std::filesystem::perms::group_exec |
-                                         std::filesystem::perms::others_exec);
+  // The program judged, perhaps another build's, behind its launcher.
+  std::vector<std::string> command = testing_support::program_command(PROGRAM_PATH);
+  const std::string copy = s.dir.file(std::filesystem::path(command.back()).filename());
+  std::filesystem::copy_file(command.back(), copy);
+  // Readable too: a launcher such as qemu reads the program it runs.
+  std::filesystem::permissions(
+      copy, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                std::filesystem::perms::others_exec);
+  command.back() = copy;
   std::filesystem::permissions(s.dir.path(), folder);
+  std::vector<std::string> args = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+  args.insert(args.end(), command.begin(), command.end());
   return testing_support::run_program("/usr/bin/setpriv", input, s.dir.path(),
-                                      std::chrono::seconds(10),
-                                      {"--reuid=65534", "--regid=65534", "--clear-groups", copy});
+                                      std::chrono::seconds(10), args);
 }
 
-TEST(IndexedStore, UnreadableFilesAreNotTakenForMissingOnes) {
+TEST(IndexedStoreDialogue, UnreadableFilesAreNotTakenForMissingOnes) {
   const std::string adat("a\0aaa\0", 6);
   const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
   for (const char* which : {"adatc.dat", "adatc.ind"}) {
@@ -340,7 +344,7 @@ TEST(IndexedStore, UnreadableFilesAreNotTakenForMissingOnes) {
   }
 }
 
-TEST(IndexedStore, RecordThatCannotBeWrittenIsNotIndexed) {
+TEST(IndexedStoreDialogue, RecordThatCannotBeWrittenIsNotIndexed) {
   Store s;
   std::filesystem::create_symlink("/dev/full", s.dat());
   auto r = s.Run(Add("x", "abc") + "0\n");
@@ -348,7 +352,7 @@ TEST(IndexedStore, RecordThatCannotBeWrittenIsNotIndexed) {
   EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
 }
 
-TEST(IndexedStore, IndexThatCannotBeSavedKeepsTheOldOne) {
+TEST(IndexedStoreDialogue, IndexThatCannotBeSavedKeepsTheOldOne) {
   Store s;
   s.Run(Add("a", "aaa") + "0\n");
   std::string before = read_file(s.ind());
@@ -363,7 +367,7 @@ TEST(IndexedStore, IndexThatCannotBeSavedKeepsTheOldOne) {
 
 // A link planted at the temporary file's name, by anyone who may write to the
 // folder, never turns a save against the file it points to.
-TEST(IndexedStore, LinkAtTheTemporaryNameIsNotFollowed) {
+TEST(IndexedStoreDialogue, LinkAtTheTemporaryNameIsNotFollowed) {
   struct Case {
     const char* what;
     bool target_exists;
@@ -404,9 +408,9 @@ std::vector<std::string> Files(const std::string& dir) {
   return names;
 }
 
-TEST(IndexedStore, SecondProgramInTheSameFolderIsRefused) {
+TEST(IndexedStoreDialogue, SecondProgramInTheSameFolderIsRefused) {
   Store s;
-  store_test::RunningProgram first(PROGRAM_PATH, s.dir.path());
+  testing_support::RunningProgram first(PROGRAM_PATH, s.dir.path());
   const std::string menu = kMenu.substr(0, kMenu.size() - 1);
   ASSERT_TRUE(first.wait_for(menu));
   // The lock is no file of its own.
@@ -447,7 +451,7 @@ TEST(IndexedStore, SecondProgramInTheSameFolderIsRefused) {
   EXPECT_EQ(s.Index(), " 2 | a:0 c:1 2 3 4");
 }
 
-TEST(IndexedStore, FolderThatCannotBeLockedIsRefused) {
+TEST(IndexedStoreDialogue, FolderThatCannotBeLockedIsRefused) {
   // A folder whose names can be used but not listed cannot be opened to lock.
   Store s;
   const std::string adat("a\0aaa\0", 6);
@@ -467,7 +471,7 @@ TEST(IndexedStore, FolderThatCannotBeLockedIsRefused) {
   EXPECT_EQ(read_file(s.ind()), index);
 }
 
-TEST(IndexedStore, EndOfInputLeavesAsKeyZero) {
+TEST(IndexedStoreDialogue, EndOfInputLeavesAsKeyZero) {
   struct Case {
     const char* what;
     std::string input;
@@ -503,54 +507,15 @@ struct Ended {
 // open; once `shown` has appeared in its output, sends it `sig`.
 Ended Interrupt(const std::string& dir, const std::string& input, const std::string& shown,
                 int sig) {
-  int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) return {};
-  signal(SIGPIPE, SIG_IGN);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    execl(PROGRAM_PATH, PROGRAM_PATH, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  if (write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
-    ADD_FAILURE() << "input not written";
-  }
-  Ended ended;
-  bool sent = false;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  for (;;) {
-    if (!sent && ended.out.find(shown) != std::string::npos) {
-      kill(pid, sig);
-      sent = true;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      ADD_FAILURE() << "the program did not end";
-      break;
-    }
-    pollfd pfd{out[0], POLLIN, 0};
-    if (poll(&pfd, 1, 50) <= 0) continue;
-    char buffer[4096];
-    ssize_t got = read(out[0], buffer, sizeof buffer);
-    if (got <= 0) break;
-    ended.out.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(in[1]);
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ended.exited = WIFEXITED(status);
-  ended.status = ended.exited ? WEXITSTATUS(status) : -1;
-  return ended;
+  testing_support::RunningProgram program(PROGRAM_PATH, dir);
+  program.send(input);
+  EXPECT_TRUE(program.wait_for(shown)) << program.out();
+  program.signal(sig);
+  EXPECT_TRUE(program.wait_exit(std::chrono::seconds(10))) << "the program did not end";
+  return {program.out(), program.exited(), program.status()};
 }
 
-TEST(IndexedStore, SignalsEndItAsKeyZero) {
+TEST(IndexedStoreDialogue, SignalsEndItAsKeyZero) {
   struct Case {
     const char* what;
     int sig;
@@ -579,7 +544,7 @@ TEST(IndexedStore, SignalsEndItAsKeyZero) {
   }
 }
 
-TEST(IndexedStore, KilledOutrightAtTheMenuKeepsEveryChange) {
+TEST(IndexedStoreDialogue, KilledOutrightAtTheMenuKeepsEveryChange) {
   // Killed at the menu after two additions and a deletion, with no chance to
   // save on leaving: each change was saved before the menu came back.
   TempDir dir;
