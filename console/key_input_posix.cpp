@@ -1,3 +1,6 @@
+// POSIX: keys from the terminal in non-canonical mode, restored on every way
+// out of a wait, and from standard input as a script when that is a pipe or a
+// file.
 #include "console/key_input.hpp"
 
 #include <array>
@@ -10,12 +13,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/key_decoder.hpp"
+
 namespace console {
 namespace {
-
-constexpr int kEscWaitMs = 100;  // a lone Esc: nothing follows within this
-constexpr int kSeqWaitMs = 50;   // the rest of a sequence arrives at once
-constexpr int kNone = -1;
 
 // ---- raw mode, restored on every way out of a wait ----
 
@@ -133,24 +134,9 @@ int open_null_input() {
 }
 const int g_null_input = open_null_input();
 
-// ---- byte sources ----
+// ---- the terminal's bytes ----
 
-// Codes decoded but not yet delivered: the second code of a pair, or on a
-// terminal a byte read while looking for a sequence.
-std::array<int, 4> g_pending{};
-int g_pending_count = 0;
 bool g_interrupted = false;
-
-void push_pending(int code) {
-  if (g_pending_count < static_cast<int>(g_pending.size())) g_pending[g_pending_count++] = code;
-}
-
-int pop_pending() {
-  int code = g_pending[0];
-  for (int i = 1; i < g_pending_count; ++i) g_pending[i - 1] = g_pending[i];
-  --g_pending_count;
-  return code;
-}
 
 // A terminal byte; wait_ms < 0 waits as long as it takes. Bytes are read
 // from standard input itself, so that end_waits ends a read that is about to
@@ -166,130 +152,35 @@ int terminal_byte(int wait_ms) {
       timeval limit{wait_ms / 1000, (wait_ms % 1000) * 1000};
       ready = select(STDIN_FILENO + 1, &readable, nullptr, nullptr, &limit);
     } while (ready < 0 && errno == EINTR && !g_interrupted && !g_waits_ended);
-    if (ready <= 0) return kNone;
+    if (ready <= 0) return kNoByte;
   }
   unsigned char byte = 0;
   ssize_t got = read(STDIN_FILENO, &byte, 1);
   if (got == 1) return byte;
   if (got < 0 && errno == EINTR) g_interrupted = true;
-  return kNone;
+  return kNoByte;
 }
 
-struct Source {
-  bool terminal;
-
-  int first() const { return terminal ? terminal_byte(-1) : std::getchar(); }
-  int next(int wait_ms) const {
-    if (terminal) return terminal_byte(wait_ms);
-    int c = std::getchar();
-    return c == EOF ? kNone : c;
-  }
-  void unread(int byte) const {
-    if (terminal) {
-      push_pending(byte);
-    } else {
-      std::ungetc(byte, stdin);
-    }
-  }
-};
-
-// ---- escape sequences ----
-
-int navigation_code(int final_byte, int first_param) {
-  switch (final_byte) {
-    case 'A': return kUp;
-    case 'B': return kDown;
-    case 'H': return kHome;
-    case 'F': return kEnd;
-    case '~':
-      switch (first_param) {
-        case 1:
-        case 7: return kHome;
-        case 4:
-        case 8: return kEnd;
-        case 5: return kPageUp;
-        case 6: return kPageDown;
-        default: return kOtherKey;
-      }
-    default: return kOtherKey;
-  }
-}
-
-// After ESC and its introducer '[' or 'O': parameter bytes, intermediate
-// bytes, one final byte. Returns the second code of the pair; a byte that
-// broke the sequence off is left in `stray`.
-int read_sequence(const Source& src, int introducer, int& stray) {
-  int first_param = 0;
-  bool in_first_param = true;
-  int c = src.next(kSeqWaitMs);
-  if (introducer == '[' && c == '[') {
-    // The Linux console's F1 to F5 send ESC [ [ and a letter: one byte more.
-    c = src.next(kSeqWaitMs);
-    if (c < 0x40 || c > 0x7E) stray = c;
-    return kOtherKey;
-  }
-  while (c >= 0x30 && c <= 0x3F) {
-    if (in_first_param && c >= '0' && c <= '9') {
-      if (first_param < 1000) first_param = first_param * 10 + (c - '0');
-    } else {
-      in_first_param = false;
-    }
-    c = src.next(kSeqWaitMs);
-  }
-  while (c >= 0x20 && c <= 0x2F) c = src.next(kSeqWaitMs);
-  if (c >= 0x40 && c <= 0x7E) return navigation_code(c, first_param);
-  stray = c;  // not part of a sequence: a key of its own
-  return kOtherKey;
-}
-
-int decode(const Source& src) {
-  int c;
-  if (src.terminal) {
-    c = src.first();
-  } else {
-    // Line breaks separate answers, as on a terminal, where the line break
-    // that ends an answer is never a key.
-    do {
-      c = src.first();
-    } while (c == '\n' || c == '\r');
-  }
-  if (c == EOF || c == kNone) return kNoKey;
-  if (c == kPrefix && !src.terminal) {
-    // A NUL byte and the byte after it are a pair as they stand, as a script
-    // writes a navigation key: the second byte is neither skipped nor decoded.
-    int second = src.next(0);
-    if (second != kNone) push_pending(second);
-    return kPrefix;
-  }
-  if (c != kEsc) return c;
-
-  int introducer = src.next(kEscWaitMs);
-  if (introducer == '[' || introducer == 'O') {
-    int stray = kNone;
-    push_pending(read_sequence(src, introducer, stray));
-    if (stray != kNone) src.unread(stray);
-    return kPrefix;
-  }
-  if (introducer != kNone) src.unread(introducer);
-  return kEsc;
-}
+// A byte read while looking for a sequence, but not part of it, is the next key.
+constexpr ByteSource kTerminal{terminal_byte, queue_code, false};
 
 }  // namespace
 
 int _getch() {
   std::fflush(stdout);
   if (g_waits_ended) return kNoKey;
-  if (g_pending_count > 0) return pop_pending();
+  int code;
+  if (take_pending(code)) return code;
 
-  if (!isatty(STDIN_FILENO)) return decode(Source{false});
+  if (!isatty(STDIN_FILENO)) return decode_stdin();
 
   if (g_terminal < 0) g_terminal = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   if (g_terminal < 0 || tcgetattr(g_terminal, &g_saved) != 0) return kNoKey;
   g_interrupted = false;
   WaitGuard guard;
-  int code = decode(Source{true});
+  code = decode_bytes(kTerminal);
   if (g_interrupted || g_waits_ended) {
-    g_pending_count = 0;
+    drop_pending();
     return kNoKey;
   }
   return code;
