@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "store_files.hpp"
-
 namespace {
 
 bool Lezart(const Azonosito& az) { return std::memchr(az.data(), '\0', az.size()) != nullptr; }
@@ -50,15 +48,4 @@ IndexHiba IndexOlvasas(const char* nev, IndexTabla& tabla) {
   std::fclose(f);
   if (!olvashato) return IndexHiba::nem_olvashato;
   return IndexBetoltes(std::span(bajtok).first(hossz), tabla);
-}
-
-bool IndexMentes(const IndexTabla& tabla, const char* nev, const char* ideiglenes) {
-  std::FILE* f = UjFajlKizarolag(ideiglenes);
-  if (f == nullptr) return false;
-  bool jo = std::fwrite(&tabla, sizeof tabla, 1, f) == 1 && Lemezre(f);
-  jo = std::fclose(f) == 0 && jo;
-  jo = jo && Csere(ideiglenes, nev);
-  // Ours to remove: it was created above. After a rename it is gone already.
-  if (!jo) std::remove(ideiglenes);
-  return jo;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-// The index file: the 48 bytes of the index table, checked before the store
-// trusts them, and saved so that the file on disk is at every moment either
-// the old index or the whole new one.
+// The index file read: the 48 bytes of the index table, checked before the
+// store trusts them. Saving it is IndexMentes's (index_mentes.hpp).
 
 #include <cstddef>
 #include <span>
@@ -29,9 +28,3 @@ IndexHiba IndexBetoltes(std::span<const unsigned char> bajtok, IndexTabla& tabla
 
 // Reads and checks the index file `nev`; `tabla` is changed only on nincs.
 IndexHiba IndexOlvasas(const char* nev, IndexTabla& tabla);
-
-// Writes the table to `ideiglenes`, created anew (never through a link left
-// at that name), flushed to the disk, then renames it over `nev` and makes the
-// rename last. False when that failed; the old `nev` is then left as it was,
-// unless only the last step, the folder's sync, failed.
-bool IndexMentes(const IndexTabla& tabla, const char* nev, const char* ideiglenes);

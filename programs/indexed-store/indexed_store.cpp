@@ -12,6 +12,7 @@
 #include "console/answer_input.hpp"
 #include "console/key_input.hpp"
 #include "index_file.hpp"
+#include "index_mentes.hpp"
 #include "index_table.hpp"
 #include "store_files.hpp"
 
