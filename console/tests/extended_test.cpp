@@ -278,7 +278,7 @@ constexpr bool kLongDoubleIsX87 = std::numeric_limits<long double>::digits == 64
 
 // Unoptimised or sanitised builds compare a sample only.
 #if defined(SUITE_SANITIZED) || !defined(NDEBUG)
-constexpr long long kCases = 50000;
+constexpr long long kCases = 400000;
 #else
 constexpr long long kCases = 4000000;
 #endif
@@ -502,9 +502,9 @@ TEST_F(ExtendedAgainstLongDouble, ProductsAndQuotientsNearTies) {
     if (i % 2 == 0) {
       static constexpr int kProductBits[] = {24, 25, 26, 53, 54, 55, 64, 65, 66};
       const int total = kProductBits[random.below(static_cast<int>(std::size(kProductBits)))];
-      const int bits = random.between(total - 53, 53);
+      const int bits = random.between(std::max(1, total - 53), std::min(53, total - 1));
       return Case{Op::mul, with_bits(random, bits, exponent),
-                  with_bits(random, std::max(1, total - bits), random.between(-40, 40))};
+                  with_bits(random, total - bits, random.between(-40, 40))};
     }
     return Case{Op::div, with_bits(random, random.between(1, 53), exponent),
                 with_bits(random, random.between(1, 9), random.between(-40, 40))};
