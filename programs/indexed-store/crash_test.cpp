@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "index_file.hpp"
-#include "store_test_support.hpp"
+#include "test_support.hpp"
 #include "tests/support/running_program.hpp"
 #include "tests/support/temp_dir.hpp"
 

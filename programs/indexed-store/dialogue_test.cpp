@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "store_test_support.hpp"
+#include "test_support.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/running_program.hpp"
 #include "tests/support/temp_dir.hpp"

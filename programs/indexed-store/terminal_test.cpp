@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "store_test_support.hpp"
+#include "test_support.hpp"
 #include "tests/support/key_session.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"

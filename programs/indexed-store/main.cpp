@@ -10,6 +10,7 @@
 #include <span>
 
 #include "console/answer_input.hpp"
+#include "console/cp1250.hpp"
 #include "console/key_input.hpp"
 #include "index_file.hpp"
 #include "index_mentes.hpp"
@@ -17,6 +18,8 @@
 #include "store_files.hpp"
 
 namespace {
+
+using console::cp1250;
 
 constexpr const char* afnev = "adatc.dat";
 constexpr const char* ifnev = "adatc.ind";
@@ -90,26 +93,26 @@ int FajlVan(const char* nev, bool& hianyzik) {
 
 void Felvetel(IndexTabla& tabla, std::int32_t& n, std::FILE* adat) {
   if (n == kMaxElem) {
-    std::fputs("Nem vehetö fel több elem!", stdout);
+    std::fputs(cp1250<u8"Nem vehetö fel több elem!">, stdout);
     return;
   }
   Rekord rek{};
   bool tul_hosszu = false;
-  std::printf("Azonosító (max %d karakter):", kMaxAz);
+  std::printf(cp1250<u8"Azonosító (max %d karakter):">, kMaxAz);
   if (!Beolvas(rek.Az, tul_hosszu)) return;
   if (tul_hosszu) {
-    std::fputs("Túl hosszú azonosító!", stdout);
+    std::fputs(cp1250<u8"Túl hosszú azonosító!">, stdout);
     return;
   }
   int pos = 0;
   if (BinKer(rek.Az.data(), tabla, n, pos) == 1) {
-    std::fputs("Van már ilyen azonosítójú rekord!", stdout);
+    std::fputs(cp1250<u8"Van már ilyen azonosítójú rekord!">, stdout);
     return;
   }
-  std::printf("Információ (max %d karakter):", kMaxInf);
+  std::printf(cp1250<u8"Információ (max %d karakter):">, kMaxInf);
   if (!Beolvas(rek.Inf, tul_hosszu)) return;
   if (tul_hosszu) {
-    std::fputs("Túl hosszú információ!", stdout);
+    std::fputs(cp1250<u8"Túl hosszú információ!">, stdout);
     return;
   }
   std::int32_t s = tabla[n + 1].Poz;
@@ -118,7 +121,7 @@ void Felvetel(IndexTabla& tabla, std::int32_t& n, std::FILE* adat) {
   if (std::fseek(adat, static_cast<long>(sizeof(Rekord)) * s, SEEK_SET) != 0 ||
       std::fwrite(&rek, sizeof rek, 1, adat) != 1 || !Lemezre(adat)) {
     std::clearerr(adat);
-    std::printf("Az adatfájl (%s) nem írható!", afnev);
+    std::printf(cp1250<u8"Az adatfájl (%s) nem írható!">, afnev);
     return;
   }
   IndexElem uj{};
@@ -129,12 +132,12 @@ void Felvetel(IndexTabla& tabla, std::int32_t& n, std::FILE* adat) {
 
 void Torles(IndexTabla& tabla, std::int32_t& n) {
   if (n == 0) {
-    std::fputs("Nincs mit törölni!", stdout);
+    std::fputs(cp1250<u8"Nincs mit törölni!">, stdout);
     return;
   }
   Azonosito az{};
   bool tul_hosszu = false;
-  std::printf("Azonosító (max %d karakter):", kMaxAz);
+  std::printf(cp1250<u8"Azonosító (max %d karakter):">, kMaxAz);
   if (!Beolvas(az, tul_hosszu)) return;
   int pos = 0;
   if (tul_hosszu || BinKer(az.data(), tabla, n, pos) == 0) {
@@ -148,8 +151,8 @@ void Torles(IndexTabla& tabla, std::int32_t& n) {
 // a field without its zero byte.
 void Kiiras(const IndexTabla& tabla, std::FILE* adat) {
   int n = tabla[0].Poz;
-  std::puts("\nIndextábla");
-  std::puts("Ind Az-ó Poz");
+  std::puts(cp1250<u8"\nIndextábla">);
+  std::puts(cp1250<u8"Ind Az-ó Poz">);
   for (int i = 0; i < kTablaMeret; ++i) {
     const Azonosito& az = i <= n ? tabla[i].Az : UresAz;
     std::printf("%d.  ", i);
@@ -157,8 +160,8 @@ void Kiiras(const IndexTabla& tabla, std::FILE* adat) {
     std::printf("%d\n", tabla[i].Poz);
   }
   std::putchar('\n');
-  std::puts("Adatfájl");
-  std::puts("Ssz Az-ó Inf-ó");
+  std::puts(cp1250<u8"Adatfájl">);
+  std::puts(cp1250<u8"Ssz Az-ó Inf-ó">);
   std::fseek(adat, 0, SEEK_SET);
   Rekord rek{};
   for (int ssz = 0; std::fread(&rek, sizeof rek, 1, adat) == 1; ++ssz) {
@@ -166,7 +169,7 @@ void Kiiras(const IndexTabla& tabla, std::FILE* adat) {
                 static_cast<int>(rek.Inf.size()), rek.Inf.data());
   }
   std::clearerr(adat);
-  std::printf("\nElemek száma:%d\n", n);
+  std::printf(cp1250<u8"\nElemek száma:%d\n">, n);
 }
 
 // ---- start-up and exit ----
@@ -182,23 +185,23 @@ bool IndexBeolvasasa(IndexTabla& tabla) {
   switch (IndexOlvasas(ifnev, tabla)) {
     case IndexHiba::nincs: return true;
     case IndexHiba::nem_nyithato:
-      std::fprintf(HibaKimenet(), "Az indexfájl (%s) nem nyitható meg!\n", ifnev);
+      std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) nem nyitható meg!\n">, ifnev);
       break;
     case IndexHiba::nem_olvashato:
-      std::fprintf(HibaKimenet(), "Az indexfájl (%s) nem olvasható!\n", ifnev);
+      std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) nem olvasható!\n">, ifnev);
       break;
     case IndexHiba::hossz:
-      std::fprintf(HibaKimenet(), "Az indexfájl (%s) hossza nem %zu bájt!\n", ifnev,
+      std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) hossza nem %zu bájt!\n">, ifnev,
                    sizeof(IndexTabla));
       break;
     case IndexHiba::elemszam:
-      std::fprintf(HibaKimenet(), "Az indexfájl (%s) elemszáma hibás!\n", ifnev);
+      std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) elemszáma hibás!\n">, ifnev);
       break;
     case IndexHiba::pozicio:
-      std::fprintf(HibaKimenet(), "Az indexfájl (%s) pozíciói hibásak!\n", ifnev);
+      std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) pozíciói hibásak!\n">, ifnev);
       break;
     case IndexHiba::azonosito:
-      std::fprintf(HibaKimenet(), "Az indexfájl (%s) azonosítói hibásak!\n", ifnev);
+      std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) azonosítói hibásak!\n">, ifnev);
       break;
   }
   return false;
@@ -214,21 +217,21 @@ std::FILE* Megnyitas(IndexTabla& tabla) {
       if (!IndexBeolvasasa(tabla)) return nullptr;
       std::FILE* adat = std::fopen(afnev, "r+b");
       if (adat == nullptr) {
-        std::fprintf(HibaKimenet(), "Az adatfájl (%s) nem nyitható meg!\n", afnev);
+        std::fprintf(HibaKimenet(), cp1250<u8"Az adatfájl (%s) nem nyitható meg!\n">, afnev);
       }
       return adat;
     }
     if (!index_hianyzik) {
-      std::fprintf(HibaKimenet(), "Az indexfájl (%s) nem nyitható meg!\n", ifnev);
+      std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) nem nyitható meg!\n">, ifnev);
       return nullptr;
     }
   } else if (!adat_hianyzik) {
-    std::fprintf(HibaKimenet(), "Az adatfájl (%s) nem nyitható meg!\n", afnev);
+    std::fprintf(HibaKimenet(), cp1250<u8"Az adatfájl (%s) nem nyitható meg!\n">, afnev);
     return nullptr;
   }
   std::FILE* adat = std::fopen(afnev, "w+b");
   if (adat == nullptr) {
-    std::fprintf(HibaKimenet(), "Az adatfájl (%s) nem hozható létre!\n", afnev);
+    std::fprintf(HibaKimenet(), cp1250<u8"Az adatfájl (%s) nem hozható létre!\n">, afnev);
     return nullptr;
   }
   tabla = UjTabla();
@@ -238,7 +241,7 @@ std::FILE* Megnyitas(IndexTabla& tabla) {
 // The index file is at every moment either the old one or the whole new one.
 void IndexMentese(const IndexTabla& tabla) {
   if (!IndexMentes(tabla, ifnev, ideiglenes)) {
-    std::fprintf(HibaKimenet(), "Az indexfájl (%s) nem menthető!\n", ifnev);
+    std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) nem menthető!\n">, ifnev);
   }
 }
 
@@ -248,10 +251,10 @@ bool MappaLefoglalasa() {
   switch (MappaZarolasa()) {
     case Zarolas::megvan: return true;
     case Zarolas::foglalt:
-      std::fputs("Az adatfájlokat egy másik program használja!\n", HibaKimenet());
+      std::fputs(cp1250<u8"Az adatfájlokat egy másik program használja!\n">, HibaKimenet());
       return false;
     case Zarolas::hiba:
-      std::fputs("Az adatfájlok mappája nem zárolható!\n", HibaKimenet());
+      std::fputs(cp1250<u8"Az adatfájlok mappája nem zárolható!\n">, HibaKimenet());
       return false;
   }
   return false;
@@ -259,7 +262,7 @@ bool MappaLefoglalasa() {
 
 // Waits for one of the keys 0 to 3; no key at all (end of input, a signal) is 0.
 int Menupont() {
-  std::fputs("\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0", stdout);
+  std::fputs(cp1250<u8"\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0">, stdout);
   int kod;
   do {
     kod = console::_getch();
