@@ -94,5 +94,6 @@ function(suite_test name target label sources)
     PROGRAM_PATH="$<TARGET_FILE:${name}>"
     PROGRAM_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(${target} ${name})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120 LABELS "${label};${name}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 TEST_PREFIX "${name}."
+                       PROPERTIES TIMEOUT 120 LABELS ${label})
 endfunction()
