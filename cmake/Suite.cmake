@@ -7,7 +7,7 @@
 # The program is built to bin/<deliverable>; its tests to test-bin/, with
 # PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder.
 function(suite_program name)
-  cmake_parse_arguments(P "CONSOLE;CP1250" "MAIN" "ROUTINES;TESTS" ${ARGN})
+  cmake_parse_arguments(P "" "MAIN" "ROUTINES;TESTS" ${ARGN})
   if(NOT name IN_LIST SUITE_PROGRAM_NAMES)
     message(FATAL_ERROR "${name} is not in programs/list.txt")
   endif()
@@ -47,14 +47,6 @@ function(suite_program name)
     endif()
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/console/code_page_windows.cpp)
     target_compile_definitions(${name} PRIVATE SUITE_CODE_PAGE=${code_page})
-  endif()
-
-  # Being replaced by texts converted in the code; only GCC takes this.
-  if(P_CP1250)
-    if(P_ROUTINES)
-      target_compile_options(${routines} PRIVATE -fexec-charset=CP1250)
-    endif()
-    target_compile_options(${name} PRIVATE -fexec-charset=CP1250)
   endif()
 
   if(SUITE_TESTS)
