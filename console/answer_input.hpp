@@ -49,20 +49,28 @@ Scan scan_word(std::span<char> buffer);
 // over-long line, which is dropped whole with its line break.
 Scan scan_line(std::span<char> buffer);
 
+// GCC and Clang check the prompt against its arguments; other compilers
+// know no such attribute, and MSVC would warn of it.
+#if defined(__GNUC__)
+#define CONSOLE_PRINTF_LIKE(prompt_at, args_at) [[gnu::format(printf, prompt_at, args_at)]]
+#else
+#define CONSOLE_PRINTF_LIKE(prompt_at, args_at)
+#endif
+
 // Write the prompt (a printf format), read the answer; after a bad or
 // over-long answer write the complaint and ask again. False when input ends.
 // A number answer is a whole word: one with printable bytes after the number
 // ("12abc", "1,5") is bad and dropped whole, where scan_int and scan_real
 // would take the number and leave the rest; a control byte (ESC, NUL) after it
 // stays unread, as a blank does. `value` is set only by an answer that is ok.
-[[gnu::format(printf, 5, 6)]] bool ask_int(int& value, int lo, int hi, const Messages& messages,
-                                           const char* prompt, ...);
-[[gnu::format(printf, 3, 4)]] bool ask_real(float& value, const Messages& messages,
-                                            const char* prompt, ...);
-[[gnu::format(printf, 3, 4)]] bool ask_word(std::span<char> buffer, const Messages& messages,
-                                            const char* prompt, ...);
-[[gnu::format(printf, 3, 4)]] bool ask_line(std::span<char> buffer, const Messages& messages,
-                                            const char* prompt, ...);
+CONSOLE_PRINTF_LIKE(5, 6)
+bool ask_int(int& value, int lo, int hi, const Messages& messages, const char* prompt, ...);
+CONSOLE_PRINTF_LIKE(3, 4)
+bool ask_real(float& value, const Messages& messages, const char* prompt, ...);
+CONSOLE_PRINTF_LIKE(3, 4)
+bool ask_word(std::span<char> buffer, const Messages& messages, const char* prompt, ...);
+CONSOLE_PRINTF_LIKE(3, 4)
+bool ask_line(std::span<char> buffer, const Messages& messages, const char* prompt, ...);
 
 // Input ended before the dialogue was complete: writes a line break, so that
 // the shell's prompt starts on a fresh line, and returns the status the

@@ -12,8 +12,7 @@ constexpr double kPi = 3.14;
 int main() {
   float radius = 0.0f;
   if (!console::ask_real(radius, console::kUtf8Messages, "A kör sugara:")) {
-    std::printf("\n");
-    return 0;
+    return console::end_of_input();
   }
 
   // r * r and r + r are exact in double for every float r: at most 48

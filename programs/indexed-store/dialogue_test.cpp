@@ -293,6 +293,11 @@ TEST(IndexedStoreDialogue, FilesThatCannotBeOpenedAreReported) {
   }
 }
 
+// As root, permissions bind only a program run as nobody, through setpriv.
+bool CanDropPrivileges() { return geteuid() != 0 || access("/usr/bin/setpriv", X_OK) == 0; }
+constexpr const char* kNoSetpriv =
+    "run as root, where permissions do not bind, and /usr/bin/setpriv (util-linux) is missing";
+
 // Permissions do not bind root, so as root the program runs as nobody: a copy
 // of it beside the files, since nobody may not reach the build folder. The
 // folder is open to all, or as `folder` says.
@@ -324,6 +329,7 @@ testing_support::RunResult RunWithoutPrivileges(
 }
 
 TEST(IndexedStoreDialogue, UnreadableFilesAreNotTakenForMissingOnes) {
+  if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
   const std::string adat("a\0aaa\0", 6);
   const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
   for (const char* which : {"adatc.dat", "adatc.ind"}) {
@@ -452,6 +458,7 @@ TEST(IndexedStoreDialogue, SecondProgramInTheSameFolderIsRefused) {
 }
 
 TEST(IndexedStoreDialogue, FolderThatCannotBeLockedIsRefused) {
+  if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
   // A folder whose names can be used but not listed cannot be opened to lock.
   Store s;
   const std::string adat("a\0aaa\0", 6);

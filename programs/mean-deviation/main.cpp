@@ -7,12 +7,12 @@
 #include "szamol.hpp"
 
 int main() {
-  std::array<int, kMaxAdat> values{};
+  std::array<int, kMaxValues> values{};
   int count = 0;
   const auto& messages = console::kUtf8Messages;
 
-  // A count outside 1 to kMaxAdat would overrun the array or divide by zero.
-  if (!console::ask_int(count, 1, kMaxAdat, messages, "Adatok száma (1-%d):", kMaxAdat)) {
+  // A count outside 1 to kMaxValues would overrun the array or divide by zero.
+  if (!console::ask_int(count, 1, kMaxValues, messages, "Adatok száma (1-%d):", kMaxValues)) {
     return console::end_of_input();
   }
   for (int k = 1; k <= count; ++k) {

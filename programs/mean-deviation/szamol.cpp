@@ -4,7 +4,7 @@
 
 #include "console/extended.hpp"
 
-void Szamol(const std::array<int, kMaxAdat>& values, int count, float& mean, float& deviation) {
+void Szamol(const std::array<int, kMaxValues>& values, int count, float& mean, float& deviation) {
   // One float accumulator for both sums, rounded after every addition: a sum
   // beyond 2^24 loses its low bits on the way, not only at the end.
   float sum = 0.0f;

@@ -49,7 +49,7 @@ TEST(Szamol, RoundsEveryStepToSinglePrecision) {
        2024667008.0f},
   };
   for (const auto& c : cases) {
-    std::array<int, kMaxAdat> values{};
+    std::array<int, kMaxValues> values{};
     int count = 0;
     for (int v : c.values) values[count++] = v;
     float mean = -1.0f;
