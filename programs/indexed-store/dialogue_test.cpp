@@ -266,6 +266,9 @@ TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
 }
 
 TEST(IndexedStoreDialogue, FilesThatCannotBeOpenedAreReported) {
+  // A POSIX system opens a folder for reading, and fails to read it or to
+  // create a file over it; Windows opens no folder as a file at all.
+  const bool windows = testing_support::judging_windows_build();
   const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
   {
     Store s;  // the data file is a folder; the index file is sound
@@ -280,7 +283,8 @@ TEST(IndexedStoreDialogue, FilesThatCannotBeOpenedAreReported) {
     Store s;  // the data file is a folder and there is no index: it cannot be created
     std::filesystem::create_directory(s.dat());
     auto r = s.Run("0\n");
-    EXPECT_EQ(r.err, Cp1250("Az adatfájl (adatc.dat) nem hozható létre!\n"));
+    EXPECT_EQ(r.err, Cp1250(windows ? "Az adatfájl (adatc.dat) nem nyitható meg!\n"
+                                    : "Az adatfájl (adatc.dat) nem hozható létre!\n"));
     EXPECT_FALSE(testing_support::file_exists(s.ind()));
   }
   {
@@ -288,7 +292,8 @@ TEST(IndexedStoreDialogue, FilesThatCannotBeOpenedAreReported) {
     write_file(s.dat(), std::string("a\0aaa\0", 6));
     std::filesystem::create_directory(s.ind());
     auto r = s.Run("0\n");
-    EXPECT_EQ(r.err, Cp1250("Az indexfájl (adatc.ind) nem olvasható!\n"));
+    EXPECT_EQ(r.err, Cp1250(windows ? "Az indexfájl (adatc.ind) nem nyitható meg!\n"
+                                    : "Az indexfájl (adatc.ind) nem olvasható!\n"));
     EXPECT_EQ(read_file(s.dat()), std::string("a\0aaa\0", 6));
   }
 }
@@ -297,6 +302,8 @@ TEST(IndexedStoreDialogue, FilesThatCannotBeOpenedAreReported) {
 bool CanDropPrivileges() { return geteuid() != 0 || access("/usr/bin/setpriv", X_OK) == 0; }
 constexpr const char* kNoSetpriv =
     "run as root, where permissions do not bind, and /usr/bin/setpriv (util-linux) is missing";
+constexpr const char* kPosixOnly =
+    "a Windows build is judged: POSIX permissions, links and signals are not its own";
 
 // Permissions do not bind root, so as root the program runs as nobody: a copy
 // of it beside the files, since nobody may not reach the build folder. The
@@ -329,6 +336,7 @@ testing_support::RunResult RunWithoutPrivileges(
 }
 
 TEST(IndexedStoreDialogue, UnreadableFilesAreNotTakenForMissingOnes) {
+  if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
   const std::string adat("a\0aaa\0", 6);
   const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
@@ -374,6 +382,7 @@ TEST(IndexedStoreDialogue, IndexThatCannotBeSavedKeepsTheOldOne) {
 // A link planted at the temporary file's name, by anyone who may write to the
 // folder, never turns a save against the file it points to.
 TEST(IndexedStoreDialogue, LinkAtTheTemporaryNameIsNotFollowed) {
+  if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   struct Case {
     const char* what;
     bool target_exists;
@@ -458,6 +467,7 @@ TEST(IndexedStoreDialogue, SecondProgramInTheSameFolderIsRefused) {
 }
 
 TEST(IndexedStoreDialogue, FolderThatCannotBeLockedIsRefused) {
+  if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
   // A folder whose names can be used but not listed cannot be opened to lock.
   Store s;
@@ -523,6 +533,7 @@ Ended Interrupt(const std::string& dir, const std::string& input, const std::str
 }
 
 TEST(IndexedStoreDialogue, SignalsEndItAsKeyZero) {
+  if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   struct Case {
     const char* what;
     int sig;

@@ -20,7 +20,8 @@ TEST(TextPagerDialogue, WritesTheFileUnchanged) {
       auto result = testing_support::run_program(PROGRAM_PATH, keys, dir.path());
       EXPECT_TRUE(result.exited) << c.what;
       EXPECT_EQ(result.status, 0) << c.what;
-      EXPECT_EQ(result.out, c.file) << c.what;
+      // Read in text mode: a Windows build reads the file's CR LF as LF.
+      EXPECT_EQ(result.out, testing_support::read_in_text_mode(c.file)) << c.what;
       EXPECT_EQ(result.err, "") << c.what;
     }
   }

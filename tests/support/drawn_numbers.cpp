@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
@@ -53,8 +54,18 @@ void run_drawing(const std::string& program, const std::string& input, const std
 }
 
 std::vector<int> draws_after_seeding(unsigned seed, int count, int modulus) {
-  std::srand(seed);
   std::vector<int> numbers;
+  if (judging_windows_build()) {
+    // The Microsoft C runtime's rand: a linear congruential generator whose
+    // values are bits 16 to 30 of its state.
+    std::uint32_t state = seed;
+    for (int i = 0; i < count; ++i) {
+      state = state * 214013u + 2531011u;
+      numbers.push_back(static_cast<int>((state >> 16) & 0x7FFF) % modulus);
+    }
+    return numbers;
+  }
+  std::srand(seed);
   for (int i = 0; i < count; ++i) numbers.push_back(std::rand() % modulus);
   return numbers;
 }

@@ -30,7 +30,9 @@ void run_drawing(const std::string& program, const std::string& input, const std
                  const std::string& after, std::size_t count, int largest, DrawnAndSorted& run);
 
 // The numbers a run seeded with `seed` draws: the generator's next `count`
-// values, each reduced modulo `modulus`, in the order drawn.
+// values, each reduced modulo `modulus`, in the order drawn. The generator is
+// the C library's rand: this one's, or the Microsoft C runtime's when a
+// Windows build is judged.
 std::vector<int> draws_after_seeding(unsigned seed, int count, int modulus);
 
 // Runs the program through `run` and expects its drawn numbers to be those

@@ -35,6 +35,15 @@ void as_lf(std::string& text) {
 
 bool judging_another_build() { return !environment("SUITE_PROGRAM_DIR").empty(); }
 
+bool judging_windows_build() {
+  return judging_another_build() && !environment("SUITE_WINDOWS").empty();
+}
+
+std::string read_in_text_mode(std::string bytes) {
+  if (!environment("SUITE_CRLF").empty()) as_lf(bytes);
+  return bytes;
+}
+
 std::vector<std::string> program_command(const std::string& program) {
   std::vector<std::string> command;
   const std::string bin_dir = SUITE_BIN_DIR "/";

@@ -24,6 +24,16 @@ struct RunResult {
 bool judging_another_build();
 std::vector<std::string> program_command(const std::string& program);
 
+// With SUITE_WINDOWS set as well, the programs judged are Windows programs:
+// their rand is the Microsoft C runtime's, a folder cannot be opened as a
+// file, and POSIX signals, permissions and symbolic links are not theirs; a
+// test of those expects the Windows behaviour or is skipped.
+bool judging_windows_build();
+
+// A file's bytes as the judged program reads them in text mode: with
+// SUITE_CRLF set, every CR LF is one LF.
+std::string read_in_text_mode(std::string bytes);
+
 // Runs `program` with `input` as its whole standard input (a pipe, closed at
 // the end), in `workdir` when one is given, and collects what it writes. It
 // is killed at `limit`. The suite's programs take no `args`; fixtures may.
