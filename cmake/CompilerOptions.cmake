@@ -5,15 +5,17 @@ include(CheckLinkerFlag)
 
 add_library(suite_options INTERFACE)
 
-# Adds each flag that the C++ compiler accepts to suite_options.
-function(suite_compile_flags)
+# suite_supported_flags(<var> <flags>...): the flags the C++ compiler takes.
+function(suite_supported_flags var)
+  set(supported)
   foreach(flag IN LISTS ARGN)
-    string(MAKE_C_IDENTIFIER "SUITE_HAS${flag}" var)
-    check_cxx_compiler_flag(${flag} ${var})
-    if(${var})
-      target_compile_options(suite_options INTERFACE ${flag})
+    string(MAKE_C_IDENTIFIER "SUITE_HAS${flag}" has)
+    check_cxx_compiler_flag(${flag} ${has})
+    if(${has})
+      list(APPEND supported ${flag})
     endif()
   endforeach()
+  set(${var} ${supported} PARENT_SCOPE)
 endfunction()
 
 if(MSVC)
@@ -25,7 +27,8 @@ else()
                                                  $<$<BOOL:${STRICT_WARNINGS}>:-Werror>)
   # The printed digits of the real-number programs depend on where each
   # rounding happens, so no fused multiply-add, and never fast-math.
-  suite_compile_flags(-ffp-contract=off)
+  suite_supported_flags(no_contraction -ffp-contract=off)
+  target_compile_options(suite_options INTERFACE ${no_contraction})
 endif()
 
 if(MINGW)
@@ -38,14 +41,7 @@ if(MINGW)
 endif()
 
 # The programs use neither exceptions nor run-time type information.
-set(SUITE_NO_EXCEPTIONS)
-foreach(flag -fno-exceptions -fno-rtti)
-  string(MAKE_C_IDENTIFIER "SUITE_HAS${flag}" var)
-  check_cxx_compiler_flag(${flag} ${var})
-  if(${var})
-    list(APPEND SUITE_NO_EXCEPTIONS ${flag})
-  endif()
-endforeach()
+suite_supported_flags(SUITE_NO_EXCEPTIONS -fno-exceptions -fno-rtti)
 
 # Nothing of the C++ runtime library is used, so a program need not load it.
 check_linker_flag(CXX "LINKER:--as-needed" SUITE_HAS_AS_NEEDED)
