@@ -31,6 +31,13 @@ else()
   target_compile_options(suite_options INTERFACE ${no_contraction})
 endif()
 
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Clang writes its debug information in DWARF 5 forms that valgrind before
+  # 3.20 cannot read, and memcheck then fails every run: version 4 instead.
+  suite_supported_flags(dwarf4 -gdwarf-4)
+  target_compile_options(suite_options INTERFACE ${dwarf4})
+endif()
+
 if(MINGW)
   # printf and scanf are MinGW's own rather than msvcrt's, which writes no
   # more than 17 digits of a large real and reads reals less carefully.
