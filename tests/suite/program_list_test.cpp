@@ -38,13 +38,28 @@ std::vector<Listed> listed() {
   return all;
 }
 
-// The README's table of programs: the first cell of each row that names one.
+// The rows of the README's table of programs, the one headed "| Program |".
+std::vector<std::string> readme_rows() {
+  std::vector<std::string> rows;
+  std::istringstream readme(read_file(SUITE_SOURCE_DIR "/README.md"));
+  bool in_table = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("| Program |", 0) == 0)
+      in_table = true;
+    else if (line.rfind("|", 0) != 0)
+      in_table = false;
+    else if (in_table && line.rfind("| `", 0) == 0)
+      rows.push_back(line);
+  }
+  return rows;
+}
+
+// The program a row names, in its first cell.
+std::string row_program(const std::string& row) { return row.substr(3, row.find('`', 3) - 3); }
+
 std::vector<std::string> readme_programs() {
   std::vector<std::string> names;
-  std::istringstream readme(read_file(SUITE_SOURCE_DIR "/README.md"));
-  for (std::string line; std::getline(readme, line);) {
-    if (line.rfind("| `", 0) == 0) names.push_back(line.substr(3, line.find('`', 3) - 3));
-  }
+  for (const auto& row : readme_rows()) names.push_back(row_program(row));
   return names;
 }
 
@@ -68,12 +83,9 @@ TEST(ProgramList, ReadmeTableFollowsTheList) {
 
 // The README marks each Windows-1250 program so in its row, and no other.
 TEST(ProgramList, ReadmeMarksTheWindows1250Programs) {
-  std::istringstream readme(read_file(SUITE_SOURCE_DIR "/README.md"));
   std::vector<std::string> marked;
-  for (std::string line; std::getline(readme, line);) {
-    if (line.rfind("| `", 0) == 0 && line.find("(Windows-1250)") != std::string::npos) {
-      marked.push_back(line.substr(3, line.find('`', 3) - 3));
-    }
+  for (const auto& row : readme_rows()) {
+    if (row.find("(Windows-1250)") != std::string::npos) marked.push_back(row_program(row));
   }
   std::vector<std::string> cp1250;
   for (const auto& p : listed()) {
