@@ -16,6 +16,12 @@ if(NOT BUILD_TESTING)
   message(STATUS "Tests: left out (BUILD_TESTING is off)")
   return()
 endif()
+if(WIN32)
+  # They drive the programs through POSIX pipes and pseudo-terminals: they
+  # judge a Windows build from a POSIX one (SUITE_PROGRAM_DIR).
+  message(STATUS "Tests: the Windows console test only")
+  return()
+endif()
 
 find_package(GTest QUIET)
 if(GTest_FOUND)

@@ -8,10 +8,14 @@
 // the prefix 0, then Home 71, Up 72, Page Up 73, End 79, Down 80, Page Down 81.
 // Any other escape sequence is consumed whole and delivered as 0, kOtherKey.
 //
-// When standard input is not a terminal, keys are the bytes of standard input,
-// read through the same stream as the answers; line breaks are skipped, the
-// same escape sequences are decoded, and a NUL byte with the byte after it is
-// that pair as it stands.
+// In a Windows console each key comes from the C runtime's own _getch: its
+// prefixes 0 and 224 are delivered as 0, with the same second codes; Esc
+// comes at once. Ctrl-C there does what it does at a terminal.
+//
+// When standard input is not a terminal or console, keys are the bytes of
+// standard input, read through the same stream as the answers; line breaks
+// are skipped, the same escape sequences are decoded, and a NUL byte with the
+// byte after it is that pair as it stands.
 
 namespace console {
 

@@ -37,12 +37,6 @@ int open_null_input() {
 }
 const int g_null_input = open_null_input();
 
-// The thread that runs main, which C++ starts on the thread that initialises
-// the program's statics: end_waits, called on another thread, breaks off a
-// read it is blocked in. Cancelling needs THREAD_TERMINATE access.
-const DWORD g_main_thread_id = GetCurrentThreadId();
-const HANDLE g_main_thread = OpenThread(THREAD_TERMINATE, FALSE, g_main_thread_id);
-
 // Standard input's handle when it is a console, nullptr otherwise.
 HANDLE console_input() {
   HANDLE in = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdin)));
@@ -140,17 +134,13 @@ int _getch() {
 
 // Windows runs a signal handler on a thread of its own for a console event,
 // or within raise on the waiting thread, never in the middle of another call
-// on the same thread: _dup2 may take the runtime's locks here. A read the main
-// thread is blocked in, from a pipe or a file, holds the lock of standard
-// input's descriptor, and nothing but a cancel ends it; cancelled, it fails,
-// and the answer read finds no more input.
+// on the same thread: _dup2 may take the runtime's locks here. A line being
+// read from the console is ended by the Ctrl-C itself; the lock a read holds
+// is then free at once.
 void end_waits() {
   int saved_errno = errno;
   g_waits_ended = true;
   if (g_wake != nullptr) SetEvent(g_wake);
-  if (g_main_thread != nullptr && GetCurrentThreadId() != g_main_thread_id) {
-    CancelSynchronousIo(g_main_thread);
-  }
   if (g_null_input >= 0) _dup2(g_null_input, _fileno(stdin));
   errno = saved_errno;
 }

@@ -1,0 +1,480 @@
+// The programs in the console this test runs in, typed at through the
+// console's input buffer as a keyboard types: the code pages each sets while
+// it runs and puts back on every way out, the navigation keys and Esc,
+// Ctrl-C and Ctrl-Break, accents typed. Runs on Windows, and under wine in a
+// pseudo-terminal, where wine's console is one (script -qec 'wine ...').
+//
+//   console_test           runs every case
+//   console_test CASE...   runs these
+//   console_test --list    lists the cases
+//
+// The programs are taken from the bin folder beside this test's own folder.
+// The report goes to standard error, which may be a file while the console is
+// the terminal's.
+#include <windows.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kOwnCodePage = 852;  // a Hungarian console's OEM code page
+// Ended by Ctrl-C or Ctrl-Break as the system ends a program: with the status
+// STATUS_CONTROL_C_EXIT, which wine 8's default handler gives as 0.
+constexpr DWORD kEndedByTheEvent = 0xFFFFFFFE;
+constexpr int kSkipped = 77;
+constexpr DWORD kLimitMs = 15000;
+constexpr DWORD kNoEvent = 0xFFFFFFFF;
+
+// Typed keys: text as it stands, '\r' Enter, '\x1b' Esc, '\x03' Ctrl-C,
+// '\x1a' Ctrl-Z, and these for the keys without a character, whose value
+// above 0xE000 is the key's scan code.
+const std::wstring kHome = L"\xE047";
+const std::wstring kUp = L"\xE048";
+const std::wstring kPageUp = L"\xE049";
+const std::wstring kLeft = L"\xE04B";
+const std::wstring kEnd = L"\xE04F";
+const std::wstring kDown = L"\xE050";
+const std::wstring kPageDown = L"\xE051";
+
+struct Case {
+  const char* name;
+  const char* program;
+  UINT code_page;       // the program's texts'
+  bool output_console;  // standard output and error the console too, not pipes
+  std::wstring typed;   // at once, once the program runs
+  const char* shown;    // then, once this is on the screen or in the output,
+  std::wstring later;   // this is typed
+  DWORD event;          // and this console event is sent
+  DWORD status;         // the program's exit status
+  const char* output;   // what it writes through the pipe, if that is checked
+  int records = -1;     // the records in the store's index after it, if that is checked
+  // The event breaks off a line being read from the console, and the program
+  // lives on. wine's console reads on instead, and no line after: skipped there.
+  bool breaks_a_line_off = false;
+};
+
+// UTF-8 and Windows-1250 texts of the programs, as bytes.
+#define PAGED_PROMPTS                              \
+  "Adatok sz\xC3\xA1ma (0-10):1. adat:2. adat:3. " \
+  "adat:Egy k\xC3\xA9perny\xC5\x91n l\xC3\xA9v\xC5\x91 adatok sz\xC3\xA1ma (1-10):"
+#define PAGED_WINDOW(first, second) "\r\nSsz. Elem\r\n" first second
+#define STORE_MENU "\r\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0"
+
+// Every program, ended the plainest way at its first wait.
+std::vector<Case> code_page_cases() {
+  struct Ending {
+    const char* program;
+    UINT code_page;
+    std::wstring typed;
+  };
+  const std::wstring end_of_input = L"\x1a\r";
+  const std::array<Ending, 16> endings{{
+      {"indexed-store", 1250, L"0"},
+      {"paged-list", 65001, end_of_input},
+      {"heap-sort", 65001, end_of_input},
+      {"quick-sort", 65001, end_of_input},
+      {"ring-puzzle", 65001, L"1\rxxxx"},
+      {"digit-expr", 65001, end_of_input},
+      {"base-convert", 65001, end_of_input},
+      {"char-stats", 1250, end_of_input},
+      {"distinct-chars", 1250, end_of_input},
+      {"text-pager", 65001, L"x"},
+      {"shop-debts", 65001, end_of_input},
+      {"column-purge", 65001, end_of_input},
+      {"mean-deviation", 65001, end_of_input},
+      {"positive-stats", 65001, end_of_input},
+      {"monotone-check", 65001, end_of_input},
+      {"circle-metrics", 65001, end_of_input},
+  }};
+  std::vector<Case> cases;
+  for (const auto& e : endings) {
+    cases.push_back(
+        {e.program, e.program, e.code_page, true, e.typed, nullptr, L"", kNoEvent, 0, nullptr});
+  }
+  return cases;
+}
+
+std::vector<Case> all_cases() {
+  std::vector<Case> cases = code_page_cases();
+  const std::wstring three = L"3\r10\r20\r30\r1\r";
+  const std::vector<Case> more = {
+      {"keys", "paged-list", 65001, false,
+       three + kDown + kLeft + kDown + kUp + kHome + kEnd + kPageUp + L"\x1b", nullptr, L"",
+       kNoEvent, 0,
+       PAGED_PROMPTS PAGED_WINDOW("  1. 10\r\n", "") PAGED_WINDOW("  2. 20\r\n", "") PAGED_WINDOW(
+           "  3. 30\r\n", "") PAGED_WINDOW("  2. 20\r\n", "") PAGED_WINDOW("  1. 10\r\n", "")
+           PAGED_WINDOW("  3. 30\r\n", "") PAGED_WINDOW("  2. 20\r\n", "")},
+      {"esc-at-once", "paged-list", 65001, false, three, "Ssz. Elem", L"\x1b", kNoEvent, 0,
+       PAGED_PROMPTS PAGED_WINDOW("  1. 10\r\n", "")},
+      {"page-keys", "paged-list", 65001, false,
+       L"3\r10\r20\r30\r2\r" + kPageDown + kPageUp + L"\x1b", nullptr, L"", kNoEvent, 0,
+       PAGED_PROMPTS PAGED_WINDOW("  1. 10\r\n", "  2. 20\r\n")
+           PAGED_WINDOW("  2. 20\r\n", "  3. 30\r\n") PAGED_WINDOW("  1. 10\r\n", "  2. 20\r\n")},
+      {"ctrl-c-at-a-key", "paged-list", 65001, true, three, "Ssz. Elem", L"\x03", kNoEvent,
+       kEndedByTheEvent, nullptr},
+      {"ctrl-c-at-an-answer", "circle-metrics", 65001, true, L"", "sugara", L"", CTRL_C_EVENT,
+       kEndedByTheEvent, nullptr},
+      {"ctrl-break-at-an-answer", "mean-deviation", 65001, true, L"", "(1-10)", L"",
+       CTRL_BREAK_EVENT, kEndedByTheEvent, nullptr},
+      {"ctrl-break-at-a-key", "ring-puzzle", 65001, true, L"2\r", "llapot", L"", CTRL_BREAK_EVENT,
+       kEndedByTheEvent, nullptr},
+      {"store-ctrl-c-at-the-menu", "indexed-store", 1250, false, L"1a\rabc\r", "karakter):\r\nFelv",
+       L"\x03", kNoEvent, 0,
+       STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):Inform\xE1"
+                  "ci\xF3 (max 3 karakter):" STORE_MENU "\r\n",
+       1},
+      {"accents-typed", "char-stats", 1250, false, L"\x00E9\x0151\x00E9 \r", nullptr, L"", kNoEvent,
+       0,
+       "A sztring:A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk:\r\n"
+       "    1 db\r\n\xE9   2 db\r\n\xF5   1 db\r\n"},
+      {"store-ctrl-c-at-an-answer", "indexed-store", 1250, false, L"1", "(max 1", L"", CTRL_C_EVENT,
+       0, STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):\r\n", 0, true},
+  };
+  cases.insert(cases.end(), more.begin(), more.end());
+  return cases;
+}
+
+// ---- the console ----
+
+HANDLE g_in = INVALID_HANDLE_VALUE;
+HANDLE g_out = INVALID_HANDLE_VALUE;
+
+// This test outlives every console event it sends to the program.
+BOOL WINAPI survive(DWORD) { return TRUE; }
+
+bool take_console() {
+  if (GetConsoleCP() == 0 && !AllocConsole()) return false;
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  g_in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     &inherit, OPEN_EXISTING, 0, nullptr);
+  g_out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      &inherit, OPEN_EXISTING, 0, nullptr);
+  // Ctrl-C handled, and not ignored: the program inherits that.
+  SetConsoleCtrlHandler(nullptr, FALSE);
+  SetConsoleCtrlHandler(survive, TRUE);
+  return g_in != INVALID_HANDLE_VALUE && g_out != INVALID_HANDLE_VALUE &&
+         SetConsoleCP(kOwnCodePage) && SetConsoleOutputCP(kOwnCodePage);
+}
+
+void type(const std::wstring& keys) {
+  for (wchar_t key : keys) {
+    INPUT_RECORD press[2]{};
+    for (int i = 0; i < 2; ++i) {
+      press[i].EventType = KEY_EVENT;
+      KEY_EVENT_RECORD& k = press[i].Event.KeyEvent;
+      k.bKeyDown = i == 0;
+      k.wRepeatCount = 1;
+      if (key >= 0xE000) {
+        k.wVirtualScanCode = static_cast<WORD>(key - 0xE000);
+        k.dwControlKeyState = ENHANCED_KEY;
+        switch (k.wVirtualScanCode) {
+          case 0x47: k.wVirtualKeyCode = VK_HOME; break;
+          case 0x48: k.wVirtualKeyCode = VK_UP; break;
+          case 0x49: k.wVirtualKeyCode = VK_PRIOR; break;
+          case 0x4B: k.wVirtualKeyCode = VK_LEFT; break;
+          case 0x4F: k.wVirtualKeyCode = VK_END; break;
+          case 0x50: k.wVirtualKeyCode = VK_DOWN; break;
+          case 0x51: k.wVirtualKeyCode = VK_NEXT; break;
+        }
+        continue;
+      }
+      k.uChar.UnicodeChar = key;
+      switch (key) {
+        case L'\r': k.wVirtualKeyCode = VK_RETURN, k.wVirtualScanCode = 0x1C; break;
+        case L'\x1b': k.wVirtualKeyCode = VK_ESCAPE, k.wVirtualScanCode = 0x01; break;
+        case L'\x03':
+          k.wVirtualKeyCode = 'C', k.wVirtualScanCode = 0x2E;
+          k.dwControlKeyState = LEFT_CTRL_PRESSED;
+          break;
+        case L'\x1a':
+          k.wVirtualKeyCode = 'Z', k.wVirtualScanCode = 0x2C;
+          k.dwControlKeyState = LEFT_CTRL_PRESSED;
+          break;
+        default:
+          if (key >= L'0' && key <= L'9') k.wVirtualKeyCode = key;
+          if (key >= L'a' && key <= L'z') k.wVirtualKeyCode = static_cast<WORD>(key - L'a' + L'A');
+      }
+    }
+    DWORD written = 0;
+    WriteConsoleInputW(g_in, press, 2, &written);
+  }
+}
+
+// What the screen shows, its characters outside ASCII as '?'.
+std::string screen() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(g_out, &info)) return "";
+  const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  std::wstring wide(cells, L' ');
+  DWORD read = 0;
+  ReadConsoleOutputCharacterW(g_out, wide.data(), cells, COORD{0, 0}, &read);
+  std::string text;
+  for (DWORD i = 0; i < read; ++i) text += wide[i] < 128 ? static_cast<char>(wide[i]) : '?';
+  return text;
+}
+
+// ---- the program ----
+
+struct Run {
+  PROCESS_INFORMATION process{};
+  HANDLE output = nullptr;  // the reading end of its pipe, if it has one
+  std::string out;
+};
+
+// Collects what the program has written so far.
+void collect(Run& run) {
+  DWORD ready = 0;
+  while (run.output != nullptr && PeekNamedPipe(run.output, nullptr, 0, nullptr, &ready, nullptr) &&
+         ready > 0) {
+    std::array<char, 4096> buffer;
+    DWORD got = 0;
+    if (!ReadFile(run.output, buffer.data(), buffer.size(), &got, nullptr) || got == 0) break;
+    run.out.append(buffer.data(), got);
+  }
+}
+
+bool start(const Case& c, const std::wstring& folder, Run& run) {
+  std::array<wchar_t, MAX_PATH> self{};
+  GetModuleFileNameW(nullptr, self.data(), MAX_PATH);
+  std::wstring exe = self.data();
+  exe.resize(exe.find_last_of(L"\\/"));
+  exe.resize(exe.find_last_of(L"\\/") + 1);
+  exe += L"bin\\";
+  for (const char* p = c.program; *p != '\0'; ++p) exe += static_cast<wchar_t>(*p);
+  exe += L".exe";
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = g_in;
+  startup.hStdOutput = g_out;
+  startup.hStdError = g_out;
+  HANDLE write_end = nullptr;
+  if (!c.output_console) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    if (!CreatePipe(&run.output, &write_end, &inherit, 0)) return false;
+    SetHandleInformation(run.output, HANDLE_FLAG_INHERIT, 0);
+    startup.hStdOutput = write_end;
+    startup.hStdError = write_end;
+  }
+  std::wstring command = L"\"" + exe + L"\"";
+  bool started = CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                folder.c_str(), &startup, &run.process);
+  if (write_end != nullptr) CloseHandle(write_end);
+  if (!started) std::fprintf(stderr, "cannot start %ls (error %lu)\n", exe.c_str(), GetLastError());
+  return started;
+}
+
+// Waits until `ready` holds, collecting output, while the program runs.
+template <typename Ready>
+bool wait_until(Run& run, Ready ready) {
+  for (DWORD waited = 0; waited < kLimitMs; waited += 10) {
+    collect(run);
+    if (ready()) return true;
+    if (WaitForSingleObject(run.process.hProcess, 10) == WAIT_OBJECT_0) {
+      collect(run);
+      return ready();
+    }
+  }
+  return false;
+}
+
+std::string shown_bytes(const std::string& bytes) {
+  std::string text;
+  for (unsigned char b : bytes) {
+    if (b >= 32 && b < 127 && b != '\\') {
+      text += static_cast<char>(b);
+    } else {
+      std::array<char, 8> hex{};
+      std::snprintf(hex.data(), hex.size(), "\\x%02X", b);
+      text += hex.data();
+    }
+  }
+  return text;
+}
+
+// ---- one case ----
+
+std::wstring new_folder() {
+  std::array<wchar_t, MAX_PATH> temp{};
+  GetTempPathW(MAX_PATH, temp.data());
+  std::wstring base =
+      std::wstring(temp.data()) + L"console-test-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+  for (int i = 0;; ++i) {
+    std::wstring folder = base + std::to_wstring(i);
+    if (CreateDirectoryW(folder.c_str(), nullptr)) return folder;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return L"";
+  }
+}
+
+void remove_folder(const std::wstring& folder) {
+  for (const wchar_t* name : {L"adatc.dat", L"adatc.ind", L"adatc.ind.tmp", L"text-pager.cpp"}) {
+    DeleteFileW((folder + L"\\" + name).c_str());
+  }
+  RemoveDirectoryW(folder.c_str());
+}
+
+bool under_wine() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+enum class Result { passed, failed, skipped };
+
+Result run_case(const Case& c) {
+  if (c.breaks_a_line_off && under_wine()) {
+    std::fprintf(stderr, "%s: skipped: wine's console does not end a line at Ctrl-C\n", c.name);
+    return Result::skipped;
+  }
+  bool ok = true;
+  auto fail = [&](const char* what) {
+    std::fprintf(stderr, "%s: %s\n", c.name, what);
+    ok = false;
+  };
+  if (!take_console()) {
+    fail("no console to run in");
+    return Result::failed;
+  }
+  const std::wstring folder = new_folder();
+  if (folder.empty()) {
+    fail("no folder to run in");
+    return Result::failed;
+  }
+  if (std::strcmp(c.program, "text-pager") == 0) {
+    // A text of two lines: one pause, at its end.
+    HANDLE text = CreateFileW((folder + L"\\text-pager.cpp").c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(text, "one\ntwo\n", 8, &written, nullptr);
+    CloseHandle(text);
+  }
+
+  Run run;
+  FlushConsoleInputBuffer(g_in);
+  if (!start(c, folder, run)) {
+    remove_folder(folder);
+    return Result::failed;
+  }
+  // The program's code pages are set before main: the console reads them
+  // while it runs; its output code page only when its output is the console.
+  DWORD own_mode = 0;
+  GetConsoleMode(g_in, &own_mode);
+  const UINT output_code_page = c.output_console ? c.code_page : kOwnCodePage;
+  if (!wait_until(run, [&] {
+        return GetConsoleCP() == c.code_page && GetConsoleOutputCP() == output_code_page;
+      })) {
+    fail("the console's code pages were not the program's while it ran");
+  }
+  type(c.typed);
+  if (c.shown != nullptr) {
+    if (!wait_until(run, [&] {
+          return run.out.find(c.shown) != std::string::npos ||
+                 screen().find(c.shown) != std::string::npos;
+        })) {
+      fail("what it was to show did not come");
+    }
+    type(c.later);
+    if (c.event != kNoEvent && !GenerateConsoleCtrlEvent(c.event, 0)) {
+      // wine 8 sends Ctrl-C but not Ctrl-Break.
+      std::fprintf(stderr, "%s: skipped: this console does not send the event (error %lu)\n",
+                   c.name, GetLastError());
+      TerminateProcess(run.process.hProcess, 1);
+      WaitForSingleObject(run.process.hProcess, INFINITE);
+      remove_folder(folder);
+      return Result::skipped;
+    }
+  }
+
+  if (!wait_until(run,
+                  [&] { return WaitForSingleObject(run.process.hProcess, 0) == WAIT_OBJECT_0; })) {
+    fail("it did not end");
+    TerminateProcess(run.process.hProcess, 1);
+    WaitForSingleObject(run.process.hProcess, INFINITE);
+  }
+  collect(run);
+  DWORD status = 0;
+  GetExitCodeProcess(run.process.hProcess, &status);
+  bool status_ok = status == c.status;
+  if (c.status == kEndedByTheEvent) {
+    status_ok = status == STATUS_CONTROL_C_EXIT || (status == 0 && under_wine());
+  }
+  if (!status_ok) {
+    std::fprintf(stderr, "%s: exit status 0x%lX\n", c.name, status);
+    ok = false;
+  }
+  if (GetConsoleCP() != kOwnCodePage || GetConsoleOutputCP() != kOwnCodePage) {
+    std::fprintf(stderr, "%s: the console's code pages are %u and %u after it, not %u\n", c.name,
+                 GetConsoleCP(), GetConsoleOutputCP(), kOwnCodePage);
+    ok = false;
+  }
+  DWORD mode = 0;
+  GetConsoleMode(g_in, &mode);
+  if (mode != own_mode) {
+    std::fprintf(stderr, "%s: the console's input mode is 0x%lX after it, not 0x%lX\n", c.name,
+                 mode, own_mode);
+    ok = false;
+  }
+  if (c.output != nullptr && run.out != c.output) {
+    std::fprintf(stderr, "%s: it wrote\n  %s\nnot\n  %s\n", c.name, shown_bytes(run.out).c_str(),
+                 shown_bytes(c.output).c_str());
+    ok = false;
+  }
+  if (c.records >= 0) {
+    // Whatever ended it, what was added before is in the index.
+    HANDLE index = CreateFileW((folder + L"\\adatc.ind").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                               nullptr, OPEN_EXISTING, 0, nullptr);
+    std::array<unsigned char, 48> bytes{};
+    DWORD got = 0;
+    ReadFile(index, bytes.data(), bytes.size(), &got, nullptr);
+    CloseHandle(index);
+    if (got != 48 || bytes[4] != c.records) fail("the index does not hold what was added");
+  }
+  CloseHandle(run.process.hProcess);
+  CloseHandle(run.process.hThread);
+  if (run.output != nullptr) CloseHandle(run.output);
+  remove_folder(folder);
+  return ok ? Result::passed : Result::failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<Case> cases = all_cases();
+  if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+    for (const auto& c : cases) std::printf("%s\n", c.name);
+    return 0;
+  }
+  std::vector<const Case*> chosen;
+  for (int i = 1; i < argc; ++i) {
+    const Case* named = nullptr;
+    for (const auto& c : cases) {
+      if (std::strcmp(c.name, argv[i]) == 0) named = &c;
+    }
+    if (named == nullptr) {
+      std::fprintf(stderr, "no case named %s\n", argv[i]);
+      return 2;
+    }
+    chosen.push_back(named);
+  }
+  if (chosen.empty()) {
+    for (const auto& c : cases) chosen.push_back(&c);
+  }
+  int failed = 0;
+  int skipped = 0;
+  for (const Case* c : chosen) {
+    const Result result = run_case(*c);
+    if (result == Result::failed) ++failed;
+    if (result == Result::skipped) ++skipped;
+    std::fprintf(stderr, "%s: %s\n", c->name,
+                 result == Result::passed   ? "passed"
+                 : result == Result::failed ? "FAILED"
+                                            : "skipped");
+  }
+  std::fprintf(stderr, "%zu cases: %d failed, %d skipped\n", chosen.size(), failed, skipped);
+  if (failed > 0) return 1;
+  return skipped == static_cast<int>(chosen.size()) ? kSkipped : 0;
+}
