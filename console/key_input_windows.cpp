@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/console_windows.hpp"
 #include "console/key_decoder.hpp"
 #include "console/key_input.hpp"
 
@@ -101,13 +102,12 @@ int conio_key() {
 // Ctrl-C arrives as the code 3, not as a signal. It does here what the signal
 // would do: nothing when the program ignores it; the program's handler when
 // it has one, after which the wait gives no key, as at a terminal; otherwise
-// it ends the program with the status of one ended by Ctrl-C, through exit,
-// so that the console's code pages are put back. True when the wait ends.
+// it ends the program as Ctrl-C does. True when the wait ends.
 bool ctrl_c_ends_wait() {
   auto action = std::signal(SIGINT, SIG_IGN);
   std::signal(SIGINT, action);
   if (action == SIG_IGN || action == SIG_ERR) return false;
-  if (action == SIG_DFL) std::exit(static_cast<int>(STATUS_CONTROL_C_EXIT));
+  if (action == SIG_DFL) end_as_ctrl_c();
   std::raise(SIGINT);
   return true;
 }
