@@ -31,9 +31,15 @@ function(suite_program name)
   target_compile_options(${name} PRIVATE ${SUITE_NO_EXCEPTIONS})
   target_link_options(${name} PRIVATE ${SUITE_PROGRAM_LINK_OPTIONS})
 
-  install(TARGETS ${name} RUNTIME DESTINATION bin)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1)
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1 DESTINATION share/man/man1)
+  if(WIN32)
+    # One folder to unpack and double-click in: the programs at its top, no
+    # manual pages.
+    install(TARGETS ${name} RUNTIME DESTINATION .)
+  else()
+    install(TARGETS ${name} RUNTIME DESTINATION bin)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1)
+      install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1 DESTINATION share/man/man1)
+    endif()
   endif()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 
