@@ -237,15 +237,27 @@ void collect(Run& run) {
   }
 }
 
-bool start(const Case& c, const std::wstring& folder, Run& run) {
+// The program beside this test's folder: bin\NAME.exe, or in a build of many
+// configurations bin\CONFIG\NAME.exe, CONFIG being this test's own folder.
+std::wstring program_path(const char* name) {
   std::array<wchar_t, MAX_PATH> self{};
   GetModuleFileNameW(nullptr, self.data(), MAX_PATH);
-  std::wstring exe = self.data();
-  exe.resize(exe.find_last_of(L"\\/"));
-  exe.resize(exe.find_last_of(L"\\/") + 1);
-  exe += L"bin\\";
-  for (const char* p = c.program; *p != '\0'; ++p) exe += static_cast<wchar_t>(*p);
-  exe += L".exe";
+  std::wstring folder = self.data();
+  folder.resize(folder.find_last_of(L"\\/"));
+  const std::wstring config = folder.substr(folder.find_last_of(L"\\/") + 1);
+  std::wstring file;
+  for (const char* p = name; *p != '\0'; ++p) file += static_cast<wchar_t>(*p);
+  file += L".exe";
+  for (int up = 1; up <= 2; ++up) {
+    folder.resize(folder.find_last_of(L"\\/"));
+    std::wstring path = folder + L"\\bin\\" + (up == 2 ? config + L"\\" : L"") + file;
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return path;
+  }
+  return file;
+}
+
+bool start(const Case& c, const std::wstring& folder, Run& run) {
+  const std::wstring exe = program_path(c.program);
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
