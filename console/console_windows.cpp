@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace console {
 namespace {
@@ -47,7 +48,7 @@ void keep_window_open() {
   }
   const wchar_t text[] = L"\nAz ablak bez\u00e1r\u00e1s\u00e1hoz nyomjon le egy billenty\u0171t.";
   DWORD written = 0;
-  WriteConsoleW(g_output, text, sizeof text / sizeof text[0] - 1, &written, nullptr);
+  WriteConsoleW(g_output, text, static_cast<DWORD>(std::size(text) - 1), &written, nullptr);
   FlushConsoleInputBuffer(g_input);
   _getch();
 }

@@ -232,7 +232,9 @@ void collect(Run& run) {
          ready > 0) {
     std::array<char, 4096> buffer;
     DWORD got = 0;
-    if (!ReadFile(run.output, buffer.data(), buffer.size(), &got, nullptr) || got == 0) break;
+    if (!ReadFile(run.output, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) ||
+        got == 0)
+      break;
     run.out.append(buffer.data(), got);
   }
 }
@@ -441,7 +443,7 @@ Result run_case(const Case& c) {
                                nullptr, OPEN_EXISTING, 0, nullptr);
     std::array<unsigned char, 48> bytes{};
     DWORD got = 0;
-    ReadFile(index, bytes.data(), bytes.size(), &got, nullptr);
+    ReadFile(index, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
     CloseHandle(index);
     if (got != 48 || bytes[4] != c.records) fail("the index does not hold what was added");
   }
