@@ -55,6 +55,9 @@ struct Case {
   // The event breaks off a line being read from the console, and the program
   // lives on. wine's console reads on instead, and no line after: skipped there.
   bool breaks_a_line_off = false;
+  // The console's own handling of Ctrl-C is off, as it is while the runtime's
+  // _getch reads a key: Ctrl-C is a key, the code 3.
+  bool ctrl_c_a_key = false;
 };
 
 // UTF-8 and Windows-1250 texts of the programs, as bytes.
@@ -131,6 +134,13 @@ std::vector<Case> all_cases() {
        0,
        "A sztring:A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk:\r\n"
        "    1 db\r\n\xE9   2 db\r\n\xF5   1 db\r\n"},
+      {"ctrl-c-as-a-key", "paged-list", 65001, true, three, "Ssz. Elem", L"\x03", kNoEvent,
+       STATUS_CONTROL_C_EXIT, nullptr, -1, false, true},
+      {"store-ctrl-c-as-a-key", "indexed-store", 1250, false, L"1a\rabc\r", "karakter):\r\nFelv",
+       L"\x03", kNoEvent, 0,
+       STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):Inform\xE1"
+                  "ci\xF3 (max 3 karakter):" STORE_MENU "\r\n",
+       1, false, true},
       {"store-ctrl-c-at-an-answer", "indexed-store", 1250, false, L"1", "(max 1", L"", CTRL_C_EVENT,
        0, STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):\r\n", 0, true},
   };
@@ -367,16 +377,22 @@ Result run_case(const Case& c) {
     CloseHandle(text);
   }
 
+  DWORD console_mode = 0;
+  GetConsoleMode(g_in, &console_mode);
+  DWORD own_mode = console_mode;
+  if (c.ctrl_c_a_key) {
+    own_mode &= ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT);
+    SetConsoleMode(g_in, own_mode);
+  }
   Run run;
   FlushConsoleInputBuffer(g_in);
   if (!start(c, folder, run)) {
+    SetConsoleMode(g_in, console_mode);
     remove_folder(folder);
     return Result::failed;
   }
   // The program's code pages are set before main: the console reads them
   // while it runs; its output code page only when its output is the console.
-  DWORD own_mode = 0;
-  GetConsoleMode(g_in, &own_mode);
   const UINT output_code_page = c.output_console ? c.code_page : kOwnCodePage;
   if (!wait_until(run, [&] {
         return GetConsoleCP() == c.code_page && GetConsoleOutputCP() == output_code_page;
@@ -398,6 +414,7 @@ Result run_case(const Case& c) {
                    c.name, GetLastError());
       TerminateProcess(run.process.hProcess, 1);
       WaitForSingleObject(run.process.hProcess, INFINITE);
+      SetConsoleMode(g_in, console_mode);
       remove_folder(folder);
       return Result::skipped;
     }
@@ -432,6 +449,7 @@ Result run_case(const Case& c) {
                  mode, own_mode);
     ok = false;
   }
+  SetConsoleMode(g_in, console_mode);
   if (c.output != nullptr && run.out != c.output) {
     std::fprintf(stderr, "%s: it wrote\n  %s\nnot\n  %s\n", c.name, shown_bytes(run.out).c_str(),
                  shown_bytes(c.output).c_str());
