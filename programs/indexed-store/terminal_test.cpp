@@ -74,16 +74,22 @@ TEST(IndexedStoreTerminal, MenuTakesKeysWithoutEnterAndIgnoresOthers) {
   EXPECT_EQ(t.Index(), " 1 | q:0 1 2 3 4");
 }
 
-TEST(IndexedStoreTerminal, CtrlCAtTheMenuSavesTheIndex) {
-  Terminal t;
-  t.Menu();
-  termios before = t.Add("a", "aaa");
-  ASSERT_TRUE(line_mode(before));
+// Ctrl-C ends the store as key 0 does: by itself, with status 0, and the
+// terminal back in the mode it had.
+void ExpectCtrlCEndsAsKeyZero(Terminal& t, const termios& before) {
   t.session.interrupt();
   ASSERT_TRUE(t.session.wait_exit());
   EXPECT_TRUE(t.session.exited());
   EXPECT_EQ(t.session.status(), 0);
   EXPECT_TRUE(same_mode(t.session.mode(), before));
+}
+
+TEST(IndexedStoreTerminal, CtrlCAtTheMenuSavesTheIndex) {
+  Terminal t;
+  t.Menu();
+  termios before = t.Add("a", "aaa");
+  ASSERT_TRUE(line_mode(before));
+  ASSERT_NO_FATAL_FAILURE(ExpectCtrlCEndsAsKeyZero(t, before));
   EXPECT_EQ(t.Index(), " 1 | a:0 1 2 3 4");
   EXPECT_FALSE(testing_support::file_exists(t.dir.file("adatc.ind.tmp")));
 }
@@ -96,11 +102,7 @@ TEST(IndexedStoreTerminal, CtrlCAtTheIdentifierPromptDropsTheCommand) {
   t.session.send("1");
   t.WaitFor(kAzKerdes);
   t.session.send("b");  // typed, not yet entered
-  t.session.interrupt();
-  ASSERT_TRUE(t.session.wait_exit());
-  EXPECT_TRUE(t.session.exited());
-  EXPECT_EQ(t.session.status(), 0);
-  EXPECT_TRUE(same_mode(t.session.mode(), before));
+  ASSERT_NO_FATAL_FAILURE(ExpectCtrlCEndsAsKeyZero(t, before));
   EXPECT_EQ(t.Index(), " 1 | a:0 1 2 3 4");
   EXPECT_EQ(read_file(t.dir.file("adatc.dat")), std::string("a\0aaa\0", 6));
 }

@@ -33,6 +33,15 @@ void as_lf(std::string& text) {
 
 }  // namespace
 
+void take_ending(int wait_status, bool& exited, int& status, int& signal) {
+  if (WIFEXITED(wait_status)) {
+    exited = true;
+    status = WEXITSTATUS(wait_status);
+  } else if (WIFSIGNALED(wait_status)) {
+    signal = WTERMSIG(wait_status);
+  }
+}
+
 bool judging_another_build() { return !environment("SUITE_PROGRAM_DIR").empty(); }
 
 bool judging_windows_build() {
@@ -135,12 +144,7 @@ RunResult run_program(const std::string& program, const std::string& input,
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) {
-    result.exited = true;
-    result.status = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    result.signal = WTERMSIG(status);
-  }
+  take_ending(status, result.exited, result.status, result.signal);
   if (!environment("SUITE_CRLF").empty()) {
     as_lf(result.out);
     as_lf(result.err);

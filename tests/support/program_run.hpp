@@ -34,6 +34,10 @@ bool judging_windows_build();
 // SUITE_CRLF set, every CR LF is one LF.
 std::string read_in_text_mode(std::string bytes);
 
+// How a child ended, from its waitpid status: `exited` with `status`, or
+// killed by `signal`; the fields of a way it did not end are left as they are.
+void take_ending(int wait_status, bool& exited, int& status, int& signal);
+
 // Runs `program` with `input` as its whole standard input (a pipe, closed at
 // the end), in `workdir` when one is given, and collects what it writes. It
 // is killed at `limit`. The suite's programs take no `args`; fixtures may.

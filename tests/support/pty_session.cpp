@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/program_run.hpp"
+
 namespace testing_support {
 
 using Clock = std::chrono::steady_clock;
@@ -123,12 +125,7 @@ bool PtySession::wait_exit(std::chrono::milliseconds limit) {
     pid_t done = waitpid(pid_, &status, WNOHANG);
     if (done == pid_) {
       ended_ = true;
-      if (WIFEXITED(status)) {
-        exited_ = true;
-        status_ = WEXITSTATUS(status);
-      } else if (WIFSIGNALED(status)) {
-        signal_ = WTERMSIG(status);
-      }
+      take_ending(status, exited_, status_, signal_);
       while (read_some(0)) {
       }
       break;

@@ -121,12 +121,7 @@ bool RunningProgram::wait_exit(std::chrono::milliseconds limit) {
   int status = 0;
   waitpid(pid_, &status, 0);
   ended_ = true;
-  if (WIFEXITED(status)) {
-    exited_ = true;
-    status_ = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    signal_ = WTERMSIG(status);
-  }
+  take_ending(status, exited_, status_, signal_);
   return std::chrono::steady_clock::now() <= deadline;
 }
 
