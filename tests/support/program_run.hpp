@@ -19,8 +19,9 @@ struct RunResult {
 // with SUITE_PROGRAM_DIR set, a program of this build's bin folder is taken
 // from that folder instead (its name followed by SUITE_PROGRAM_SUFFIX, such as
 // .exe), started through the words of SUITE_LAUNCHER (such as "qemu-aarch64
-// -L /usr/aarch64-linux-gnu" or "wine"); with SUITE_CRLF set, CR LF line ends
-// in what it writes are read as LF. Any other program runs as it is named.
+// -L /usr/aarch64-linux-gnu" or "setarch -R wine"); with SUITE_CRLF set, CR LF
+// line ends in what it writes are read as LF. Any other program runs as it is
+// named.
 bool judging_another_build();
 std::vector<std::string> program_command(const std::string& program);
 
