@@ -80,6 +80,12 @@ void take_console(unsigned code_page) {
   }
   g_input = console_of(stdin, mode);
   if (g_input != nullptr) {
+    // A handle of its own: end_waits puts the null device over standard
+    // input, which closes the runtime's handle before the mode is put back.
+    HANDLE own_input =
+        CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (own_input != INVALID_HANDLE_VALUE) g_input = own_input;
     g_input_mode = mode;
     UINT own = GetConsoleCP();
     if (own != code_page && SetConsoleCP(code_page)) g_saved_input = own;

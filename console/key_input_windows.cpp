@@ -64,11 +64,17 @@ bool gives_no_code(const KEY_EVENT_RECORD& key) {
 // before it that _getch would drop too (key releases, modifier keys, mouse,
 // focus). The wait is here rather than in _getch so that end_waits can break
 // it off. False when it did.
+//
+// The input is looked at again every kRecheckMs even when its handle stays
+// unsignalled: wine's console was seen to leave it so while events waited in
+// the input, and keys typed then never woke the wait.
 bool key_press_ready(HANDLE in) {
   if (g_wake == nullptr) return true;  // _getch alone waits, unbreakably
+  constexpr DWORD kRecheckMs = 50;
   const HANDLE handles[2]{g_wake, in};
   for (;;) {
-    if (WaitForMultipleObjects(2, handles, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) return false;
+    const DWORD woken = WaitForMultipleObjects(2, handles, FALSE, kRecheckMs);
+    if (woken != WAIT_OBJECT_0 + 1 && woken != WAIT_TIMEOUT) return false;
     INPUT_RECORD record;
     DWORD count = 0;
     if (!PeekConsoleInputW(in, &record, 1, &count)) return false;
@@ -98,6 +104,22 @@ int conio_key() {
   return decode_conio(first, second);
 }
 
+// One key from the console; kNoKey when end_waits broke the wait off.
+// Ctrl-C is a key for the whole wait, as it is inside the runtime's _getch.
+// As a console event it could come after the wait has seen a key press and
+// before _getch turns the console's handling off; if that press was one
+// _getch passes over, _getch would then wait on past the event's end_waits.
+// The mode is put back before a Ctrl-C is acted on.
+int console_key(HANDLE in) {
+  DWORD mode = 0;
+  const bool mode_changed = GetConsoleMode(in, &mode) && (mode & ENABLE_PROCESSED_INPUT) != 0 &&
+                            SetConsoleMode(in, mode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT));
+  int code = kNoKey;
+  if (key_press_ready(in) && !g_waits_ended) code = conio_key();
+  if (mode_changed) SetConsoleMode(in, mode);
+  return code;
+}
+
 // The runtime reads a key with the console's own handling of Ctrl-C off, so
 // Ctrl-C arrives as the code 3, not as a signal. It does here what the signal
 // would do: nothing when the program ignores it; the program's handler when
@@ -123,10 +145,9 @@ int _getch() {
   HANDLE in = console_input();
   if (in == nullptr) return decode_stdin();
   for (;;) {
-    if (!key_press_ready(in) || g_waits_ended) break;
-    code = conio_key();
-    if (code != kCtrlC) return code;
-    if (ctrl_c_ends_wait()) break;
+    code = console_key(in);
+    if (code != kCtrlC && code != kNoKey) return code;
+    if (code == kNoKey || ctrl_c_ends_wait()) break;
   }
   drop_pending();
   return kNoKey;

@@ -119,8 +119,6 @@ std::vector<Case> all_cases() {
            PAGED_WINDOW("  2. 20\r\n", "  3. 30\r\n") PAGED_WINDOW("  1. 10\r\n", "  2. 20\r\n")},
       {"ctrl-c-at-a-key", "paged-list", 65001, true, three, "Ssz. Elem", L"\x03", kNoEvent,
        kEndedByTheEvent, nullptr},
-      {"ctrl-c-at-an-answer", "circle-metrics", 65001, true, L"", "sugara", L"", CTRL_C_EVENT,
-       kEndedByTheEvent, nullptr},
       {"ctrl-break-at-an-answer", "mean-deviation", 65001, true, L"", "(1-10)", L"",
        CTRL_BREAK_EVENT, kEndedByTheEvent, nullptr},
       {"ctrl-break-at-a-key", "ring-puzzle", 65001, true, L"2\r", "llapot", L"", CTRL_BREAK_EVENT,
@@ -143,6 +141,10 @@ std::vector<Case> all_cases() {
        1, false, true},
       {"store-ctrl-c-at-an-answer", "indexed-store", 1250, false, L"1", "(max 1", L"", CTRL_C_EVENT,
        0, STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):\r\n", 0, true},
+      // Last: under wine the program ends with its line read still pending
+      // in the console, and that read would take the next case's first line.
+      {"ctrl-c-at-an-answer", "circle-metrics", 65001, true, L"", "sugara", L"", CTRL_C_EVENT,
+       kEndedByTheEvent, nullptr},
   };
   cases.insert(cases.end(), more.begin(), more.end());
   return cases;
@@ -347,11 +349,19 @@ bool under_wine() {
   return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-enum class Result { passed, failed, skipped };
+// unseen: the program ended before the console's code pages could be looked
+// at (heap-sort and quick-sort wait for nothing); the case is run again.
+enum class Result { passed, failed, skipped, unseen };
 
 Result run_case(const Case& c) {
   if (c.breaks_a_line_off && under_wine()) {
     std::fprintf(stderr, "%s: skipped: wine's console does not end a line at Ctrl-C\n", c.name);
+    return Result::skipped;
+  }
+  // Not started at all: ended from outside in the middle of reading a line,
+  // a program leaves wine's console a read that takes the next case's line.
+  if (c.event == CTRL_BREAK_EVENT && under_wine()) {
+    std::fprintf(stderr, "%s: skipped: wine sends no Ctrl-Break\n", c.name);
     return Result::skipped;
   }
   bool ok = true;
@@ -394,10 +404,15 @@ Result run_case(const Case& c) {
   // The program's code pages are set before main: the console reads them
   // while it runs; its output code page only when its output is the console.
   const UINT output_code_page = c.output_console ? c.code_page : kOwnCodePage;
+  bool unseen = false;
   if (!wait_until(run, [&] {
         return GetConsoleCP() == c.code_page && GetConsoleOutputCP() == output_code_page;
       })) {
-    fail("the console's code pages were not the program's while it ran");
+    if (WaitForSingleObject(run.process.hProcess, 0) == WAIT_OBJECT_0) {
+      unseen = true;
+    } else {
+      fail("the console's code pages were not the program's while it ran");
+    }
   }
   type(c.typed);
   if (c.shown != nullptr) {
@@ -406,6 +421,16 @@ Result run_case(const Case& c) {
                  screen().find(c.shown) != std::string::npos;
         })) {
       fail("what it was to show did not come");
+    }
+    // What comes later is typed at a key wait. While a program waits for a
+    // key, Ctrl-C is a key: it turns the console's own handling off. Typed
+    // before that, a Ctrl-C would be a console event in the middle of the
+    // program's output instead.
+    if (!c.later.empty() && !c.ctrl_c_a_key && !wait_until(run, [&] {
+          DWORD mode = 0;
+          return GetConsoleMode(g_in, &mode) && (mode & ENABLE_PROCESSED_INPUT) == 0;
+        })) {
+      fail("it did not come to a key wait with Ctrl-C a key");
     }
     type(c.later);
     if (c.event != kNoEvent && !GenerateConsoleCtrlEvent(c.event, 0)) {
@@ -469,6 +494,7 @@ Result run_case(const Case& c) {
   CloseHandle(run.process.hThread);
   if (run.output != nullptr) CloseHandle(run.output);
   remove_folder(folder);
+  if (ok && unseen) return Result::unseen;
   return ok ? Result::passed : Result::failed;
 }
 
@@ -498,7 +524,12 @@ int main(int argc, char** argv) {
   int failed = 0;
   int skipped = 0;
   for (const Case* c : chosen) {
-    const Result result = run_case(*c);
+    Result result = run_case(*c);
+    for (int again = 0; again < 4 && result == Result::unseen; ++again) result = run_case(*c);
+    if (result == Result::unseen) {
+      std::fprintf(stderr, "%s: it always ended before its code pages could be seen\n", c->name);
+      result = Result::failed;
+    }
     if (result == Result::failed) ++failed;
     if (result == Result::skipped) ++skipped;
     std::fprintf(stderr, "%s: %s\n", c->name,
