@@ -43,18 +43,6 @@ function(suite_program name)
   endif()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 
-  # On Windows the console shows and reads the program's own encoding while
-  # it runs.
-  if(WIN32)
-    if(SUITE_PROGRAM_${name}_ENCODING STREQUAL "cp1250")
-      set(code_page 1250)
-    else()
-      set(code_page 65001)
-    endif()
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/console/code_page_windows.cpp)
-    target_compile_definitions(${name} PRIVATE SUITE_CODE_PAGE=${code_page})
-  endif()
-
   if(SUITE_TESTS)
     # Three kinds of test, each an executable and a CTest label of its own:
     # dialogue_test.cpp runs the built program through pipes (and so can judge

@@ -8,7 +8,7 @@
 namespace console {
 
 // Takes the console for a program whose texts are in `code_page` (1250 or
-// 65001), once, before main; nothing is changed unless a standard stream is
+// 65001), once, as the program starts; nothing is changed unless a standard stream is
 // the console.
 void take_console(unsigned code_page);
 

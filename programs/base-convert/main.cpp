@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/program.hpp"
 #include "konvertal.hpp"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr int kMaxBase = 16;
 }  // namespace
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   DigitBuffer digits{};
   int number = 0;
   int base = 0;

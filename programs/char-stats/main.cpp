@@ -4,11 +4,13 @@
 
 #include "console/answer_input.hpp"
 #include "console/cp1250.hpp"
+#include "console/program.hpp"
 #include "statisztika.hpp"
 
 using console::cp1250;
 
 int main() {
+  console::start_program(console::Encoding::cp1250);
   Line line{};
   ParTabla pairs{};
   std::uint8_t pairCount = 0;

@@ -3,6 +3,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/extended.hpp"
+#include "console/program.hpp"
 
 namespace {
 // The double nearest to 3.14, not the float one: the printed digits differ.
@@ -10,6 +11,7 @@ constexpr double kPi = 3.14;
 }  // namespace
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   float radius = 0.0f;
   if (!console::ask_real(radius, console::kUtf8Messages, "A kör sugara:")) {
     return console::end_of_input();

@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/program.hpp"
 #include "kiir.hpp"
 #include "matrix.hpp"
 #include "torol.hpp"
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   Matrix matrix{};
   int sorok = 0;
   int oszlopok = 0;

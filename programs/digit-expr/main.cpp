@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/program.hpp"
 #include "ertekel.hpp"
 
 namespace {
@@ -12,6 +13,7 @@ constexpr std::size_t kWordCapacity = 101;  // 100 characters and the zero byte
 }  // namespace
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   std::array<char, kWordCapacity> word{};
   int valid = 0;
   int value = 0;

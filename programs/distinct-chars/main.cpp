@@ -4,6 +4,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/cp1250.hpp"
+#include "console/program.hpp"
 #include "distinct_chars_db.hpp"
 #include "jo_sztring.hpp"
 
@@ -16,6 +17,7 @@ using console::cp1250;
 }  // namespace
 
 int main() {
+  console::start_program(console::Encoding::cp1250);
   std::array<char, kLineCapacity> line{};
 
   // End of input counts as the empty line.

@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/program.hpp"
 #include "szamol.hpp"
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   std::array<int, kMaxValues> values{};
   int count = 0;
   const auto& messages = console::kUtf8Messages;

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/program.hpp"
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   const auto& messages = console::kUtf8Messages;
   int count = 0;
   float current = 0.0f;

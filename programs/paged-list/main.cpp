@@ -3,9 +3,11 @@
 #include <climits>
 
 #include "console/answer_input.hpp"
+#include "console/program.hpp"
 #include "kiir.hpp"
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   const auto& uzenetek = console::kUtf8Messages;
   Adatok adatok{};
   int n = 0;

@@ -4,8 +4,10 @@
 
 #include "console/answer_input.hpp"
 #include "console/extended.hpp"
+#include "console/program.hpp"
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   const auto& messages = console::kUtf8Messages;
   int count = 0;
   if (!console::ask_int(count, INT_MIN, INT_MAX, messages, "Adatok száma:")) {

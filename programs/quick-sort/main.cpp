@@ -2,10 +2,12 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "console/program.hpp"
 #include "gyors_rend.hpp"
 #include "szamok.hpp"
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   Szamok a{};
   General(a, kSzamDb);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/program.hpp"
 #include "gyuruk.hpp"
 
 namespace {
@@ -36,6 +37,7 @@ void GyuruSzam() {
 }  // namespace
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   GyuruSzam();
   for (int i = 0; i < n; ++i) Gyuruk[i] = 1;
   Kiir();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
+#include "console/program.hpp"
 #include "osszeg.hpp"
 
 namespace {
@@ -26,6 +27,7 @@ struct Uzlet {
 }  // namespace
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   std::array<Termek, kMaxTermek> termekek{};
   std::array<Uzlet, kMaxUzlet> uzletek{};
   int termek_szam = 0;

@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "console/key_input.hpp"
+#include "console/program.hpp"
 
 constexpr const char* kFajl = "text-pager.cpp";
 constexpr int kLapSorai = 20;
 constexpr std::size_t kBlokk = 4096;
 
 int main() {
+  console::start_program(console::Encoding::utf8);
   // Only the place on the page matters, so even a huge file cannot overflow it.
   int sor = 0;
   std::FILE* f = std::fopen(kFajl, "r");

@@ -80,15 +80,37 @@ inline std::string param_name(const testing::TestParamInfo<Program>& info) {
   return name;
 }
 
-// The suite's list of programs: the first word of each line not a comment.
-inline std::vector<std::string> listed_programs() {
-  std::vector<std::string> names;
+// The suite's list of programs: the words of each line not a comment,
+// without the blanks around them: name, encoding, input, what it does.
+inline std::vector<std::vector<std::string>> listed_lines() {
+  std::vector<std::vector<std::string>> lines;
   std::istringstream list(testing_support::read_file(SUITE_SOURCE_DIR "/programs/list.txt"));
   for (std::string line; std::getline(list, line);) {
     if (line.empty() || line[0] == '#') continue;
-    names.push_back(line.substr(0, line.find_first_of(" |")));
+    std::vector<std::string> fields;
+    std::istringstream columns(line);
+    for (std::string field; std::getline(columns, field, '|');) {
+      std::size_t first = field.find_first_not_of(' ');
+      std::size_t last = field.find_last_not_of(' ');
+      fields.push_back(first == std::string::npos ? "" : field.substr(first, last - first + 1));
+    }
+    lines.push_back(fields);
   }
+  return lines;
+}
+
+inline std::vector<std::string> listed_programs() {
+  std::vector<std::string> names;
+  for (const auto& fields : listed_lines()) names.push_back(fields[0]);
   return names;
+}
+
+// The encoding of a program's texts, as the list gives it.
+inline std::string listed_encoding(const std::string& name) {
+  for (const auto& fields : listed_lines()) {
+    if (fields[0] == name && fields.size() > 1) return fields[1];
+  }
+  return "";
 }
 
 }  // namespace robustness

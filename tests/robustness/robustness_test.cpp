@@ -159,6 +159,55 @@ TEST_P(Hostile, EndsByItselfWithStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Hostile, testing::ValuesIn(kPrograms), param_name);
 
+// ---- standard streams ----
+
+class StandardStreams : public testing::TestWithParam<Program> {};
+
+// The program's ordinary run through the shell, with `redirections` applied.
+testing_support::RunResult run_redirected(const Program& p, const TempDir& dir,
+                                          const std::string& redirections) {
+  return run_program("/bin/sh", dialogue(p), workdir_for(p, dir), 10s,
+                     {"-c", "exec \"$0\" " + redirections, program_path(p)});
+}
+
+// Output that cannot be written is said, and the status says so too.
+TEST_P(StandardStreams, OutputToAFullDeviceIsSaidWithStatusOne) {
+  const Program& p = GetParam();
+  TempDir dir;
+  auto result = run_redirected(p, dir, ">/dev/full");
+  EXPECT_TRUE(result.exited) << "signal " << result.signal;
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, listed_encoding(p.name) == "cp1250" ? "A kimenet nem \xEDrhat\xF3!\n"
+                                                            : "A kimenet nem írható!\n");
+  if (is_store(p)) sound_store(dir, "output to /dev/full");
+}
+
+// Started with a standard stream closed, a program writes nothing into a
+// file it opens, and reads nothing out of one: the null device stands in.
+TEST_P(StandardStreams, ClosedOnesAreNeverAFileOfTheProgram) {
+  const Program& p = GetParam();
+  for (const char* closed : {"<&-", ">&-", "2>&-", "<&- >&- 2>&-"}) {
+    SCOPED_TRACE(closed);
+    TempDir dir;
+    auto result = run_redirected(p, dir, closed);
+    EXPECT_TRUE(result.exited) << "signal " << result.signal;
+    EXPECT_EQ(result.status, 0);
+    if (is_store(p)) {
+      // The ordinary run adds one record, when its input is there.
+      const bool input_there = std::string(closed).find('<') == std::string::npos;
+      EXPECT_EQ(read_file(dir.file("adatc.dat")),
+                input_there ? std::string("b\0xyz\0", 6) : std::string());
+      sound_store(dir, closed);
+    }
+    if (std::strcmp(p.name, "text-pager") == 0 && std::string(closed) == "<&-") {
+      // Its pauses pass at the end of input, not on bytes of its own text.
+      EXPECT_EQ(result.out, read_file(SUITE_SOURCE_DIR "/programs/text-pager/text-pager.cpp"));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StandardStreams, testing::ValuesIn(kPrograms), param_name);
+
 TEST(Robustness, EveryListedProgramHasItsRuns) {
   std::vector<std::string> ours;
   for (const auto& p : kPrograms) ours.emplace_back(p.name);

@@ -87,7 +87,8 @@ RunResult run_program(const std::string& program, const std::string& input,
     for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
       close(fd);
     }
-    setsid();  // no controlling terminal: standard input is only the pipe
+    setsid();                  // no controlling terminal: standard input is only the pipe
+    signal(SIGPIPE, SIG_DFL);  // as a shell starts it, not as this process ignores it
     if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
     execvp(argv[0], argv.data());
     _exit(127);
