@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,20 @@ TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
     EXPECT_EQ(read_file(s.dat()), adat) << c.what;
     EXPECT_EQ(read_file(s.ind()), c.index) << c.what;
   }
+  // A data file too short for a record the index lists was cut, or belongs
+  // to another index: the store is damaged just the same.
+  const std::string short_data =
+      Cp1250("Az adatfájl (adatc.dat) rövidebb, mint amit az index mutat!\n");
+  for (const std::string& bytes : {std::string(), adat.substr(0, 11), adat.substr(0, 6)}) {
+    Store s;
+    write_file(s.dat(), bytes);
+    write_file(s.ind(), good);
+    auto r = s.Run(Add("z", "zzz") + "0\n");
+    EXPECT_EQ(r.out, "") << bytes.size();
+    EXPECT_EQ(r.err, short_data) << bytes.size();
+    EXPECT_EQ(read_file(s.dat()), bytes) << bytes.size();
+    EXPECT_EQ(read_file(s.ind()), good) << bytes.size();
+  }
   // The sound one, for contrast: it is taken as it is.
   Store s;
   write_file(s.dat(), adat);
@@ -265,36 +280,50 @@ TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
   EXPECT_EQ(read_file(s.dat()), adat);
 }
 
-TEST(IndexedStoreDialogue, FilesThatCannotBeOpenedAreReported) {
-  // A POSIX system opens a folder for reading, and fails to read it or to
-  // create a file over it; Windows opens no folder as a file at all.
+// Only regular files are the store's: a folder, a FIFO or a device at either
+// name (or a link to one) is refused at once, naming the file, with nothing
+// touched; a FIFO never holds the program up.
+TEST(IndexedStoreDialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
   const bool windows = testing_support::judging_windows_build();
+  struct Kind {
+    const char* what;
+    void (*make)(const std::string& path);
+  };
+  const std::vector<Kind> kinds = {
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      {"a link to a device",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }},
+  };
   const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
-  {
-    Store s;  // the data file is a folder; the index file is sound
-    std::filesystem::create_directory(s.dat());
-    write_file(s.ind(), good);
-    auto r = s.Run(Add("z", "zzz") + "0\n");
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, Cp1250("Az adatfájl (adatc.dat) nem nyitható meg!\n"));
-    EXPECT_EQ(read_file(s.ind()), good);
-  }
-  {
-    Store s;  // the data file is a folder and there is no index: it cannot be created
-    std::filesystem::create_directory(s.dat());
-    auto r = s.Run("0\n");
-    EXPECT_EQ(r.err, Cp1250(windows ? "Az adatfájl (adatc.dat) nem nyitható meg!\n"
-                                    : "Az adatfájl (adatc.dat) nem hozható létre!\n"));
-    EXPECT_FALSE(testing_support::file_exists(s.ind()));
-  }
-  {
-    Store s;  // the index file is a folder
-    write_file(s.dat(), std::string("a\0aaa\0", 6));
-    std::filesystem::create_directory(s.ind());
-    auto r = s.Run("0\n");
-    EXPECT_EQ(r.err, Cp1250(windows ? "Az indexfájl (adatc.ind) nem nyitható meg!\n"
-                                    : "Az indexfájl (adatc.ind) nem olvasható!\n"));
-    EXPECT_EQ(read_file(s.dat()), std::string("a\0aaa\0", 6));
+  const std::string adat("a\0aaa\0", 6);
+  for (const Kind& kind : kinds) {
+    // Windows opens no folder as a file; FIFOs and devices are not its own.
+    if (windows && kind.make != kinds[0].make) continue;
+    for (const char* name : {"adatc.dat", "adatc.ind"}) {
+      for (bool other_there : {true, false}) {
+        SCOPED_TRACE(std::string(kind.what) + " at " + name +
+                     (other_there ? ", the other file sound" : ", the other file missing"));
+        Store s;
+        const bool at_data = std::string(name) == "adatc.dat";
+        const std::string other = at_data ? s.ind() : s.dat();
+        if (other_there) write_file(other, at_data ? good : adat);
+        kind.make(s.dir.file(name));
+        const auto start = std::chrono::steady_clock::now();
+        auto r = s.Run(Add("z", "zzz") + "0\n");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, Cp1250(at_data ? "Az adatfájl (adatc.dat) nem nyitható meg!\n"
+                                        : "Az indexfájl (adatc.ind) nem nyitható meg!\n"));
+        EXPECT_EQ(testing_support::file_exists(other), other_there);
+        if (other_there) {
+          EXPECT_EQ(read_file(other), at_data ? good : adat);
+        }
+        auto status = std::filesystem::symlink_status(s.dir.file(name));
+        EXPECT_NE(status.type(), std::filesystem::file_type::regular);
+        EXPECT_FALSE(testing_support::file_exists(s.dir.file("adatc.ind.tmp")));
+      }
+    }
   }
 }
 
@@ -358,25 +387,85 @@ TEST(IndexedStoreDialogue, UnreadableFilesAreNotTakenForMissingOnes) {
   }
 }
 
-TEST(IndexedStoreDialogue, RecordThatCannotBeWrittenIsNotIndexed) {
-  Store s;
-  std::filesystem::create_symlink("/dev/full", s.dat());
-  auto r = s.Run(Add("x", "abc") + "0\n");
-  EXPECT_EQ(r.out, kAdded + Cp1250("Az adatfájl (adatc.dat) nem írható!") + kMenu);
-  EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
+// The store run through the shell, with `setup` done first (a limit, say).
+testing_support::RunResult RunWith(const Store& s, const std::string& input,
+                                   const std::string& setup) {
+  std::vector<std::string> args = {"-c", setup + "exec \"$@\"", "sh"};
+  for (const auto& word : testing_support::program_command(PROGRAM_PATH)) args.push_back(word);
+  return testing_support::run_program("/bin/sh", input, s.dir.path(), std::chrono::seconds(10),
+                                      args);
 }
 
-TEST(IndexedStoreDialogue, IndexThatCannotBeSavedKeepsTheOldOne) {
-  Store s;
-  s.Run(Add("a", "aaa") + "0\n");
-  std::string before = read_file(s.ind());
-  std::filesystem::create_directory(s.dir.file("adatc.ind.tmp"));
-  auto r = s.Run(Del("a") + "0\n");
-  // Said right after the deletion, whose save failed, and again on leaving.
-  const std::string hiba = Cp1250("Az indexfájl (adatc.ind) nem menthető!\n");
-  EXPECT_EQ(r.out, kMenu + kAzKerdes + kMenu);
-  EXPECT_EQ(r.err, hiba + hiba);
-  EXPECT_EQ(read_file(s.ind()), before);
+// Whatever the system refuses, the table stays the one on the disk: a
+// deletion whose save failed is undone, so its slot is not handed to the next
+// addition while the index on the disk still lists its record; an addition
+// whose record or save failed is not there. Each failure is said.
+TEST(IndexedStoreDialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
+  if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    std::function<testing_support::RunResult(const Store&, const std::string&)> run;
+    bool records_refused;    // the data file refuses writes too
+    bool as_nobody = false;  // permissions, which bind root only through setpriv
+  };
+  const auto read_only = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                         std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
+  const std::vector<Case> cases = {
+      {"a folder at the temporary file's name",
+       [](const Store& s, const std::string& input) {
+         std::filesystem::create_directory(s.dir.file("adatc.ind.tmp"));
+         auto r = s.Run(input);
+         std::filesystem::remove(s.dir.file("adatc.ind.tmp"));
+         return r;
+       },
+       false},
+      {"a file-size limit",
+       [](const Store& s, const std::string& input) { return RunWith(s, input, "ulimit -f 0; "); },
+       true},
+      {"a folder the user may not write to, its files writable",
+       [&](const Store& s, const std::string& input) {
+         std::filesystem::permissions(s.dat(), std::filesystem::perms::all);
+         std::filesystem::permissions(s.ind(), std::filesystem::perms::all);
+         return RunWithoutPrivileges(s, input, read_only);
+       },
+       false, true},
+  };
+  const std::string elmaradt =
+      Cp1250("Az indexfájl (adatc.ind) nem menthető, a változás elmaradt!\n");
+  const std::string nem_mentheto = Cp1250("Az indexfájl (adatc.ind) nem menthető!\n");
+  const std::string nem_kerult_be =
+      Cp1250("A rekord nem került be: az adatfájl (adatc.dat) nem írható!");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.as_nobody && !CanDropPrivileges()) continue;
+    Store s;
+    s.Run(Add("a", "aaa") + Add("b", "bbb") + "0\n");
+    const std::string index = read_file(s.ind());
+    auto r = c.run(s, Del("a") + Add("z", "zzz") + "3\n0\n");
+    EXPECT_TRUE(r.exited) << "signal " << r.signal;
+    EXPECT_EQ(r.status, 0);
+    // The deletion undone: a is listed again, and z, where its record could
+    // be written, took a free slot, never a's.
+    Rows rows = {{"a", "aaa"}, {"b", "bbb"}};
+    if (!c.records_refused) rows.push_back({"z", "zzz"});
+    const std::string lista =
+        Lista({{" ", 2}, {"a", 0}, {"b", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, rows, 2);
+    EXPECT_EQ(r.out, kMenu + kAzKerdes + kAdded + (c.records_refused ? nem_kerult_be : "") + kMenu +
+                         lista + kMenu);
+    EXPECT_EQ(r.err, elmaradt + (c.records_refused ? "" : elmaradt) + nem_mentheto);
+    EXPECT_EQ(read_file(s.ind()), index);
+    EXPECT_EQ(s.Adat().substr(0, 11), "a=aaa b=bbb");
+    EXPECT_FALSE(testing_support::file_exists(s.dir.file("adatc.ind.tmp")));
+    // The next start finds both records as they were.
+    auto next = s.Run("3\n0\n");
+    EXPECT_EQ(next.err, "");
+    EXPECT_NE(
+        next.out.find(Lista({{" ", 2}, {"a", 0}, {"b", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, rows, 2)),
+        std::string::npos)
+        << next.out;
+  }
 }
 
 // A link planted at the temporary file's name, by anyone who may write to the
@@ -559,6 +648,36 @@ TEST(IndexedStoreDialogue, SignalsEndItAsKeyZero) {
     EXPECT_EQ(ended.out, c.out) << c.what;
     EXPECT_EQ(IndexKep(read_file(dir.file("adatc.ind"))), " 1 | a:0 1 2 3 4") << c.what;
     EXPECT_EQ(AdatKep(read_file(dir.file("adatc.dat"))), "a=aaa") << c.what;
+  }
+}
+
+// A reader of the output that goes away ends the store as it ends the
+// standard tools, by SIGPIPE, but only once the index is saved; a full disk
+// under the output is said, and the status is 1.
+TEST(IndexedStoreDialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
+  if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
+  struct Case {
+    const char* what;
+    std::string setup;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"a reader gone", "yes 3 | \"$@\" | head -c 10 >/dev/null; echo \"${PIPESTATUS[1]}\" >&2",
+       "141\n"},
+      {"a full disk", "\"$@\" >/dev/full; echo $? >&2", Cp1250("A kimenet nem írható!\n") + "1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store s;
+    s.Run(Add("a", "aaa") + "0\n");
+    std::vector<std::string> args = {"-c", c.setup, "bash"};
+    for (const auto& word : testing_support::program_command(PROGRAM_PATH)) args.push_back(word);
+    auto r = testing_support::run_program("/bin/bash", Del("a") + "3\n3\n3\n0\n", s.dir.path(),
+                                          std::chrono::seconds(10), args);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(s.Index(), " 1 | a:0 1 2 3 4");
+    EXPECT_FALSE(testing_support::file_exists(s.dir.file("adatc.ind.tmp")));
   }
 }
 

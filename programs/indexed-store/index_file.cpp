@@ -1,8 +1,9 @@
 #include "index_file.hpp"
 
 #include <array>
-#include <cstdio>
 #include <cstring>
+
+#include "store_files.hpp"
 
 namespace {
 
@@ -39,13 +40,13 @@ IndexHiba IndexBetoltes(std::span<const unsigned char> bajtok, IndexTabla& tabla
 }
 
 IndexHiba IndexOlvasas(const char* nev, IndexTabla& tabla) {
-  std::FILE* f = std::fopen(nev, "rb");
-  if (f == nullptr) return IndexHiba::nem_nyithato;
+  Fajl f;
+  if (Megnyit(nev, Mod::olvasas, f) != Nyitas::kesz) return IndexHiba::nem_nyithato;
   // One byte more than a table, so that a longer file shows as one.
   std::array<unsigned char, sizeof(IndexTabla) + 1> bajtok{};
-  std::size_t hossz = std::fread(bajtok.data(), 1, bajtok.size(), f);
-  bool olvashato = std::ferror(f) == 0;
-  std::fclose(f);
+  std::size_t hossz = 0;
+  bool olvashato = Olvas(f, bajtok.data(), bajtok.size(), hossz);
+  olvashato = Bezar(f) && olvashato;
   if (!olvashato) return IndexHiba::nem_olvashato;
   return IndexBetoltes(std::span(bajtok).first(hossz), tabla);
 }

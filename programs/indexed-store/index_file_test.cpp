@@ -118,7 +118,7 @@ TEST(IndexFile, SavedTableReadsBackWhole) {
   IndexTabla mentett{};
   ASSERT_EQ(Betolt(Jo().b, mentett), IndexHiba::nincs);
   write_file(nev, std::string(20, 'x'));  // an older, shorter file is replaced whole
-  ASSERT_TRUE(IndexMentes(mentett, nev.c_str(), ideiglenes.c_str()));
+  ASSERT_EQ(IndexMentes(mentett, nev.c_str(), ideiglenes.c_str()), Csereles::kesz);
   EXPECT_EQ(read_file(nev), Jo().b);
   EXPECT_FALSE(testing_support::file_exists(ideiglenes));
   ASSERT_EQ(IndexOlvasas(nev.c_str(), tabla), IndexHiba::nincs);
@@ -126,11 +126,11 @@ TEST(IndexFile, SavedTableReadsBackWhole) {
 
   // Where the temporary file cannot be made, the old index stays.
   std::filesystem::create_directory(ideiglenes);
-  EXPECT_FALSE(IndexMentes(UjTabla(), nev.c_str(), ideiglenes.c_str()));
+  EXPECT_EQ(IndexMentes(UjTabla(), nev.c_str(), ideiglenes.c_str()), Csereles::nem_tortent);
   EXPECT_EQ(read_file(nev), Jo().b);
 
-  // A file whose bytes cannot be read is not taken for a short one.
-  EXPECT_EQ(IndexOlvasas(ideiglenes.c_str(), tabla), IndexHiba::nem_olvashato);
+  // A folder is no index file, and is not taken for a short one.
+  EXPECT_EQ(IndexOlvasas(ideiglenes.c_str(), tabla), IndexHiba::nem_nyithato);
 }
 
 TEST(IndexFile, FileOfAnotherLengthIsRefused) {

@@ -1,16 +1,13 @@
 #include "index_mentes.hpp"
 
-#include <cstdio>
-
-#include "store_files.hpp"
-
-bool IndexMentes(const IndexTabla& tabla, const char* nev, const char* ideiglenes) {
-  std::FILE* f = UjFajlKizarolag(ideiglenes);
-  if (f == nullptr) return false;
-  bool jo = std::fwrite(&tabla, sizeof tabla, 1, f) == 1 && Lemezre(f);
-  jo = std::fclose(f) == 0 && jo;
-  jo = jo && Csere(ideiglenes, nev);
+Csereles IndexMentes(const IndexTabla& tabla, const char* nev, const char* ideiglenes) {
+  Fajl f;
+  if (Megnyit(ideiglenes, Mod::kizarolag, f) != Nyitas::kesz) return Csereles::nem_tortent;
+  // A half-written file is never renamed over the index.
+  bool jo = Ir(f, &tabla, sizeof tabla) && Lemezre(f);
+  jo = Bezar(f) && jo;
+  Csereles eredmeny = jo ? Csere(ideiglenes, nev) : Csereles::nem_tortent;
   // Ours to remove: it was created above. After a rename it is gone already.
-  if (!jo) std::remove(ideiglenes);
-  return jo;
+  if (eredmeny == Csereles::nem_tortent) Eltavolit(ideiglenes);
+  return eredmeny;
 }

@@ -1,14 +1,26 @@
-#include "store_files.hpp"
-
 #include <array>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "fault_point.hpp"
+#include "store_files.hpp"
+
 namespace {
+
+bool Hibazik(const char* lepes, const char* nev) {
+  int hiba = HibaPont(lepes, nev);
+  if (hiba != 0) errno = hiba;
+  return hiba != 0;
+}
+
+int Leiro(const Fajl& f) { return static_cast<int>(f.leiro); }
 
 // An fsync of a folder is refused by some file systems that cannot give it
 // (EINVAL); there the rename is as lasting as the system makes it.
@@ -20,9 +32,129 @@ bool MappaLemezre(const char* mappa) {
   return jo;
 }
 
+bool UtMappaLemezre(const char* ut) {
+  const char* per = std::strrchr(ut, '/');
+  if (per == nullptr) return MappaLemezre(".");
+  if (per == ut) return MappaLemezre("/");
+  std::array<char, 4096> mappa{};
+  auto hossz = static_cast<std::size_t>(per - ut);
+  if (hossz >= mappa.size()) return false;
+  std::memcpy(mappa.data(), ut, hossz);
+  return MappaLemezre(mappa.data());
+}
+
+Nyitas NyitasHibaja(Mod mod) {
+  if (errno == ENOENT && (mod == Mod::olvasas || mod == Mod::iras_olvasas)) return Nyitas::nincs;
+  // A folder opened for writing, a FIFO without a reader or a device without
+  // a driver opened without waiting.
+  if (errno == EISDIR || errno == ENXIO) return Nyitas::nem_fajl;
+  return Nyitas::hiba;
+}
+
 }  // namespace
 
+Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
+  f = Fajl{-1, nev};
+  if (mod == Mod::kizarolag) {
+    // Only this program uses the folder's files now, so a file at the name is
+    // a leftover or planted: either way it goes. unlink removes a link itself,
+    // never what it points to, and leaves a folder at the name in place.
+    if (Hibazik("remove", nev) || (unlink(nev) != 0 && errno != ENOENT)) return Nyitas::hiba;
+  }
+  if (Hibazik("open", nev)) return Nyitas::hiba;
+  int jelzok = O_CLOEXEC | O_NONBLOCK;  // a FIFO must never hold the program up
+  switch (mod) {
+    case Mod::olvasas: jelzok |= O_RDONLY; break;
+    case Mod::iras_olvasas: jelzok |= O_RDWR; break;
+    case Mod::uj: jelzok |= O_RDWR | O_CREAT; break;
+    case Mod::kizarolag: jelzok |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW; break;
+  }
+  int fd = open(nev, jelzok, 0666);  // 0666 before the umask, as fopen creates files
+  if (fd < 0) return NyitasHibaja(mod);
+  struct stat adatok {};
+  Nyitas eredmeny = Nyitas::kesz;
+  if (fstat(fd, &adatok) != 0) {
+    eredmeny = Nyitas::hiba;
+  } else if (!S_ISREG(adatok.st_mode)) {
+    eredmeny = Nyitas::nem_fajl;
+  } else if (mod == Mod::uj && adatok.st_size != 0 && ftruncate(fd, 0) != 0) {
+    // Emptied only now that it is known to be a regular file.
+    eredmeny = Nyitas::hiba;
+  }
+  if (eredmeny != Nyitas::kesz) {
+    close(fd);
+    if (mod == Mod::kizarolag) unlink(nev);  // it was made just now
+    return eredmeny;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  f.leiro = fd;
+  return Nyitas::kesz;
+}
+
+bool Pozicional(const Fajl& f, std::int64_t hely) {
+  if (Hibazik("seek", f.nev)) return false;
+  return lseek(Leiro(f), static_cast<off_t>(hely), SEEK_SET) == static_cast<off_t>(hely);
+}
+
+bool Ir(const Fajl& f, const void* adat, std::size_t hossz) {
+  if (Hibazik("write", f.nev)) return false;
+  const auto* bajt = static_cast<const unsigned char*>(adat);
+  while (hossz > 0) {
+    ssize_t irt = write(Leiro(f), bajt, hossz);
+    if (irt < 0 && errno == EINTR) continue;
+    if (irt <= 0) return false;
+    bajt += irt;
+    hossz -= static_cast<std::size_t>(irt);
+  }
+  return true;
+}
+
+bool Olvas(const Fajl& f, void* adat, std::size_t hossz, std::size_t& kapott) {
+  kapott = 0;
+  if (Hibazik("read", f.nev)) return false;
+  auto* bajt = static_cast<unsigned char*>(adat);
+  while (kapott < hossz) {
+    ssize_t olvasott = read(Leiro(f), bajt + kapott, hossz - kapott);
+    if (olvasott < 0 && errno == EINTR) continue;
+    if (olvasott < 0) return false;
+    if (olvasott == 0) break;
+    kapott += static_cast<std::size_t>(olvasott);
+  }
+  return true;
+}
+
+bool Lemezre(const Fajl& f) {
+  if (Hibazik("sync", f.nev)) return false;
+  return fsync(Leiro(f)) == 0;
+}
+
+bool Bezar(Fajl& f) {
+  if (f.leiro < 0) return true;
+  int fd = Leiro(f);
+  f.leiro = -1;
+  if (Hibazik("close", f.nev)) {
+    close(fd);
+    return false;
+  }
+  // Linux closes the descriptor even when close is interrupted.
+  return close(fd) == 0 || errno == EINTR;
+}
+
+Csereles Csere(const char* regi, const char* uj) {
+  if (Hibazik("rename", uj) || std::rename(regi, uj) != 0) return Csereles::nem_tortent;
+  if (Hibazik("sync folder", uj) || !UtMappaLemezre(uj)) return Csereles::mappa_nem_lemezre;
+  return Csereles::kesz;
+}
+
+bool Eltavolit(const char* nev) {
+  if (Hibazik("remove", nev)) return false;
+  return unlink(nev) == 0;
+}
+
 Zarolas MappaZarolasa() {
+  // Past a file-size limit a write is refused (EFBIG) and said so, instead of
+  // the signal ending the program in the middle of a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   // flock on the folder itself: the two files need not exist to be guarded,
   // and the lock dies with the descriptor, which is left open on purpose.
   int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -35,34 +167,4 @@ Zarolas MappaZarolasa() {
   bool foglalt = errno == EWOULDBLOCK;
   close(fd);
   return foglalt ? Zarolas::foglalt : Zarolas::hiba;
-}
-
-bool Lemezre(std::FILE* f) { return std::fflush(f) == 0 && fsync(fileno(f)) == 0; }
-
-std::FILE* UjFajlKizarolag(const char* nev) {
-  // Only this program uses the folder's files now, so a file at the name is
-  // a leftover or planted: either way it goes. unlink removes a link itself,
-  // never what it points to, and leaves a folder at the name in place.
-  if (unlink(nev) != 0 && errno != ENOENT) return nullptr;
-  // 0666 before the umask, as fopen creates files.
-  int fd = open(nev, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  std::FILE* f = fdopen(fd, "wb");
-  if (f == nullptr) {
-    close(fd);
-    unlink(nev);
-  }
-  return f;
-}
-
-bool Csere(const char* regi, const char* uj) {
-  if (std::rename(regi, uj) != 0) return false;
-  const char* per = std::strrchr(uj, '/');
-  if (per == nullptr) return MappaLemezre(".");
-  if (per == uj) return MappaLemezre("/");
-  std::array<char, 4096> mappa{};
-  auto hossz = static_cast<std::size_t>(per - uj);
-  if (hossz >= mappa.size()) return false;
-  std::memcpy(mappa.data(), uj, hossz);
-  return MappaLemezre(mappa.data());
 }

@@ -1,12 +1,17 @@
 #include <fcntl.h>
 #include <io.h>
+#include <share.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <array>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
 
+#include "fault_point.hpp"
 #include "store_files.hpp"
 
 namespace {
@@ -43,7 +48,141 @@ DWORD MappaNeve() {
 constexpr int kCsereProbak = 20;
 constexpr DWORD kCserePihenoMs = 50;
 
+bool Hibazik(const char* lepes, const char* nev) {
+  int hiba = HibaPont(lepes, nev);
+  if (hiba != 0) errno = hiba;
+  return hiba != 0;
+}
+
+int Leiro(const Fajl& f) { return static_cast<int>(f.leiro); }
+
 }  // namespace
+
+Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
+  f = Fajl{-1, nev};
+  if (mod == Mod::kizarolag) {
+    // Only this program uses the folder's files now, so a file at the name is
+    // a leftover or planted: either way it goes. DeleteFile removes a link
+    // itself, never what it points to, and leaves a folder at the name in place.
+    if (Hibazik("remove", nev) || (!DeleteFileA(nev) && GetLastError() != ERROR_FILE_NOT_FOUND)) {
+      return Nyitas::hiba;
+    }
+  }
+  if (Hibazik("open", nev)) return Nyitas::hiba;
+  if (mod == Mod::kizarolag) {
+    // CREATE_NEW fails on anything at the name, a link included, which is
+    // never followed.
+    HANDLE h = CreateFileA(nev, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return Nyitas::hiba;
+    int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+      CloseHandle(h);
+      DeleteFileA(nev);
+      return Nyitas::hiba;
+    }
+    f.leiro = fd;
+    return Nyitas::kesz;
+  }
+  int jelzok = _O_BINARY | _O_NOINHERIT;
+  switch (mod) {
+    case Mod::olvasas: jelzok |= _O_RDONLY; break;
+    case Mod::iras_olvasas: jelzok |= _O_RDWR; break;
+    default: jelzok |= _O_RDWR | _O_CREAT; break;
+  }
+  int fd = -1;
+  errno = _sopen_s(&fd, nev, jelzok, _SH_DENYNO, _S_IREAD | _S_IWRITE);
+  if (fd < 0) {
+    if (errno == ENOENT && mod != Mod::uj) return Nyitas::nincs;
+    // A folder cannot be opened as a file at all.
+    DWORD jellemzok = GetFileAttributesA(nev);
+    if (jellemzok != INVALID_FILE_ATTRIBUTES && (jellemzok & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return Nyitas::nem_fajl;
+    }
+    return Nyitas::hiba;
+  }
+  // A device (CON, NUL, a serial port) is no store's file.
+  HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  if (GetFileType(h) != FILE_TYPE_DISK) {
+    _close(fd);
+    return Nyitas::nem_fajl;
+  }
+  if (mod == Mod::uj && _chsize_s(fd, 0) != 0) {
+    _close(fd);
+    return Nyitas::hiba;
+  }
+  f.leiro = fd;
+  return Nyitas::kesz;
+}
+
+bool Pozicional(const Fajl& f, std::int64_t hely) {
+  if (Hibazik("seek", f.nev)) return false;
+  return _lseeki64(Leiro(f), hely, SEEK_SET) == hely;
+}
+
+bool Ir(const Fajl& f, const void* adat, std::size_t hossz) {
+  if (Hibazik("write", f.nev)) return false;
+  const auto* bajt = static_cast<const unsigned char*>(adat);
+  while (hossz > 0) {
+    unsigned resz = hossz > INT_MAX ? INT_MAX : static_cast<unsigned>(hossz);
+    int irt = _write(Leiro(f), bajt, resz);
+    if (irt <= 0) return false;
+    bajt += irt;
+    hossz -= static_cast<std::size_t>(irt);
+  }
+  return true;
+}
+
+bool Olvas(const Fajl& f, void* adat, std::size_t hossz, std::size_t& kapott) {
+  kapott = 0;
+  if (Hibazik("read", f.nev)) return false;
+  auto* bajt = static_cast<unsigned char*>(adat);
+  while (kapott < hossz) {
+    std::size_t maradt = hossz - kapott;
+    unsigned resz = maradt > INT_MAX ? INT_MAX : static_cast<unsigned>(maradt);
+    int olvasott = _read(Leiro(f), bajt + kapott, resz);
+    if (olvasott < 0) return false;
+    if (olvasott == 0) break;
+    kapott += static_cast<std::size_t>(olvasott);
+  }
+  return true;
+}
+
+bool Lemezre(const Fajl& f) {
+  if (Hibazik("sync", f.nev)) return false;
+  return _commit(Leiro(f)) == 0;
+}
+
+bool Bezar(Fajl& f) {
+  if (f.leiro < 0) return true;
+  int fd = Leiro(f);
+  f.leiro = -1;
+  if (Hibazik("close", f.nev)) {
+    _close(fd);
+    return false;
+  }
+  return _close(fd) == 0;
+}
+
+Csereles Csere(const char* regi, const char* uj) {
+  if (Hibazik("rename", uj)) return Csereles::nem_tortent;
+  // One step, and on the disk before it returns: rename refuses an existing
+  // target on Windows, MoveFileEx replaces it.
+  for (int proba = 1;; ++proba) {
+    if (MoveFileExA(regi, uj, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return Csereles::kesz;
+    }
+    DWORD hiba = GetLastError();
+    bool atmeneti = hiba == ERROR_ACCESS_DENIED || hiba == ERROR_SHARING_VIOLATION;
+    if (!atmeneti || proba == kCsereProbak) return Csereles::nem_tortent;
+    Sleep(kCserePihenoMs);
+  }
+}
+
+bool Eltavolit(const char* nev) {
+  if (Hibazik("remove", nev)) return false;
+  return DeleteFileA(nev) != 0;
+}
 
 Zarolas MappaZarolasa() {
   // A named mutex for the folder, created by the first program and gone with
@@ -68,42 +207,4 @@ Zarolas MappaZarolasa() {
   // Another user's program holds one that this user may not open.
   if (zar != nullptr || hiba == ERROR_ACCESS_DENIED) return Zarolas::foglalt;
   return Zarolas::hiba;
-}
-
-bool Lemezre(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f)) == 0; }
-
-std::FILE* UjFajlKizarolag(const char* nev) {
-  // Only this program uses the folder's files now, so a file at the name is
-  // a leftover or planted: either way it goes. DeleteFile removes a link
-  // itself, never what it points to, and leaves a folder at the name in place.
-  if (!DeleteFileA(nev) && GetLastError() != ERROR_FILE_NOT_FOUND) return nullptr;
-  // CREATE_NEW fails on anything at the name, a link included, which is
-  // never followed.
-  HANDLE h = CreateFileA(nev, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return nullptr;
-  int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_WRONLY | _O_BINARY);
-  if (fd < 0) {
-    CloseHandle(h);
-    DeleteFileA(nev);
-    return nullptr;
-  }
-  std::FILE* f = _fdopen(fd, "wb");
-  if (f == nullptr) {
-    _close(fd);
-    DeleteFileA(nev);
-  }
-  return f;
-}
-
-bool Csere(const char* regi, const char* uj) {
-  // One step, and on the disk before it returns: rename refuses an existing
-  // target on Windows, MoveFileEx replaces it.
-  for (int proba = 1;; ++proba) {
-    if (MoveFileExA(regi, uj, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-    DWORD hiba = GetLastError();
-    bool atmeneti = hiba == ERROR_ACCESS_DENIED || hiba == ERROR_SHARING_VIOLATION;
-    if (!atmeneti || proba == kCsereProbak) return false;
-    Sleep(kCserePihenoMs);
-  }
 }

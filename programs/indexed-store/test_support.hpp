@@ -3,8 +3,13 @@
 // What the dialogue and terminal tests of the record store share: its texts
 // as the Windows-1250 bytes it writes, and its two files made readable.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +106,63 @@ inline std::string IndexFajl(const std::vector<std::pair<char, int>>& elo,
   }
   for (int poz : szabad) tabla[i++].Poz = poz;
   return std::string(reinterpret_cast<const char*>(&tabla), sizeof tabla);
+}
+
+using Records = std::map<char, std::string>;  // identifier -> information
+
+// The menu as it waits for a key: the line break after it comes with the key.
+inline const std::string kMenuSor = kMenu.substr(0, kMenu.size() - 1);
+
+inline std::string Show(const Records& records) {
+  std::string shown = "{";
+  for (const auto& [az, inf] : records) shown += std::string(" ") + az + "=" + inf;
+  return shown + " }";
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(text.substr(at, end - at));
+  }
+  lines.push_back(text.substr(at));
+  return lines;
+}
+
+// The records a listing shows: each live index row followed to its slot among
+// the data rows, which must hold a record of the same identifier.
+inline testing::AssertionResult Listed(const std::string& listing, Records& records) {
+  std::vector<std::string> lines = Lines(listing);
+  auto header = std::find(lines.begin(), lines.end(), Cp1250("Ind Az-ó Poz"));
+  auto data = std::find(lines.begin(), lines.end(), Cp1250("Ssz Az-ó Inf-ó"));
+  if (header == lines.end() || data == lines.end() || data - header < 8) {
+    return testing::AssertionFailure() << "not a listing: " << listing;
+  }
+  // Rows are "i.  X    N": the identifier at column 4, the number from column 9.
+  std::vector<std::pair<char, int>> index;
+  for (auto row = header + 1; row != header + 7; ++row) {
+    if (row->size() < 10) return testing::AssertionFailure() << "index row: " << *row;
+    index.emplace_back((*row)[4], std::atoi(row->c_str() + 9));
+  }
+  std::vector<std::pair<char, std::string>> slots;
+  for (auto row = data + 1; row != lines.end() && !row->empty(); ++row) {
+    if (row->size() < 9) return testing::AssertionFailure() << "data row: " << *row;
+    slots.emplace_back((*row)[4], row->substr(9));
+  }
+  int n = index[0].second;
+  if (listing.find(Cp1250("Elemek száma:") + std::to_string(n) + "\n") == std::string::npos) {
+    return testing::AssertionFailure() << "count " << n << " not repeated: " << listing;
+  }
+  records.clear();
+  for (int i = 1; i <= n; ++i) {
+    auto [az, slot] = index[i];
+    if (slot < 0 || slot >= static_cast<int>(slots.size()) || slots[slot].first != az) {
+      return testing::AssertionFailure() << "entry " << az << " points at slot " << slot
+                                         << ", which does not hold it: " << listing;
+    }
+    records[az] = slots[slot].second;
+  }
+  return testing::AssertionSuccess();
 }
 
 }  // namespace store_test

@@ -1,0 +1,273 @@
+// The record store with every file step of a session failed in turn: each
+// open, seek, read, write, sync, close, rename and remove, with each of three
+// errors the system gives. After every such run a fresh start of the real
+// store must find the two files in agreement and holding just what the user
+// was shown as stored, and the run must have said what failed.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "test_support.hpp"
+#include "tests/support/program_run.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using namespace store_test;
+using testing_support::read_file;
+using testing_support::run_program;
+using testing_support::TempDir;
+using testing_support::write_file;
+
+// One change or look a session makes, and what it does to the records.
+struct Step {
+  std::string keys;
+  std::function<void(Records&)> apply;
+};
+
+Step Add(char az, const std::string& inf) {
+  return {"1\n" + std::string(1, az) + "\n" + inf + "\n", [=](Records& r) {
+            if (r.size() < kMaxElem && r.count(az) == 0) r[az] = inf;
+          }};
+}
+Step Delete(char az) {
+  return {"2\n" + std::string(1, az) + "\n", [=](Records& r) { r.erase(az); }};
+}
+
+struct Session {
+  const char* name;
+  void (*before)(const TempDir&);  // the files the session starts from
+  Records at_start;
+  std::vector<Step> steps;
+};
+
+void Nothing(const TempDir&) {}
+void ThreeRecords(const TempDir& dir) {
+  write_file(dir.file("adatc.dat"), std::string("a\0aaa\0b\0bbb\0c\0ccc\0", 18));
+  write_file(dir.file("adatc.ind"), IndexFajl({{'a', 0}, {'b', 1}, {'c', 2}}, {3, 4}));
+}
+void IndexAlone(const TempDir& dir) {
+  write_file(dir.file("adatc.ind"), IndexFajl({{'q', 0}, {'r', 1}}, {2, 3, 4}));
+}
+
+const std::vector<Session> kSessions = {
+    {"first start", Nothing, {}, {Add('a', "aaa"), Add('b', "bbb"), Delete('a'), Add('c', "ccc")}},
+    {"later start",
+     ThreeRecords,
+     {{'a', "aaa"}, {'b', "bbb"}, {'c', "ccc"}},
+     {Delete('b'), Add('d', "ddd"), Add('e', "eee"), Add('f', "fff"), Delete('a')}},
+    {"an index without its data file", IndexAlone, {}, {Add('x', "xxx")}},
+};
+
+// The records the store shows in the last whole listing of `out`.
+bool LastListing(const std::string& out, Records& records) {
+  for (std::size_t end = out.rfind(kMenuSor); end != std::string::npos && end > 0;
+       end = out.rfind(kMenuSor, end - 1)) {
+    std::size_t start = out.rfind(kMenuSor, end - 1);
+    if (start == std::string::npos) break;
+    if (Listed(out.substr(start, end - start), records)) return true;
+  }
+  return false;
+}
+
+// The records a fresh start of the real store lists, which must not refuse.
+testing::AssertionResult Stored(const TempDir& dir, Records& records) {
+  auto r = run_program(PROGRAM_PATH, "3\n0\n", dir.path());
+  if (!r.err.empty() || r.status != 0) return testing::AssertionFailure() << "refused: " << r.err;
+  return Listed(r.out, records);
+}
+
+std::vector<std::string> Files(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& f : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(f.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Log {
+  std::vector<std::string> steps;  // "step file", in order
+  std::string failed;              // the step that failed, if one did
+};
+
+Log ReadLog(const std::string& path) {
+  Log log;
+  for (const std::string& line : Lines(read_file(path))) {
+    std::size_t space = line.find(' ');
+    if (space == std::string::npos) continue;
+    std::string step = line.substr(space + 1);
+    const std::string mark = " failed";
+    if (step.size() > mark.size() &&
+        step.compare(step.size() - mark.size(), mark.size(), mark) == 0) {
+      step.resize(step.size() - mark.size());
+      log.failed = step;
+    }
+    log.steps.push_back(step);
+  }
+  return log;
+}
+
+// A run of the store built with the fault point; `at` 0 fails nothing.
+testing_support::RunResult RunFailing(const TempDir& dir, const std::string& input, long at,
+                                      int error, const std::string& log) {
+  setenv("STORE_FAULT_AT", std::to_string(at).c_str(), 1);
+  setenv("STORE_FAULT_ERRNO", std::to_string(error).c_str(), 1);
+  setenv("STORE_FAULT_LOG", log.c_str(), 1);
+  auto r = run_program(FAULTS_PROGRAM_PATH, input, dir.path());
+  unsetenv("STORE_FAULT_AT");
+  unsetenv("STORE_FAULT_ERRNO");
+  unsetenv("STORE_FAULT_LOG");
+  return r;
+}
+
+std::string Keys(const Session& s) {
+  std::string keys;
+  for (const Step& step : s.steps) keys += step.keys;
+  return keys + "3\n3\n0\n";  // two listings: a fault may break off one of them
+}
+
+// The records after the session, each change gone through or, for `dropped`,
+// refused.
+Records After(const Session& s, std::size_t dropped) {
+  Records records = s.at_start;
+  for (std::size_t i = 0; i < s.steps.size(); ++i) {
+    if (i != dropped) s.steps[i].apply(records);
+  }
+  return records;
+}
+
+// The order of the steps that make a change last: a record is sent to the
+// disk right after it is written, and the index is renamed into place only
+// once the whole new one is on the disk, and the rename is sent after it.
+TEST(IndexedStoreFileSteps, ChangesReachTheDiskInOrder) {
+  for (const Session& s : kSessions) {
+    SCOPED_TRACE(s.name);
+    TempDir dir, logs;
+    s.before(dir);
+    auto r = RunFailing(dir, Keys(s), 0, 0, logs.file("log"));
+    ASSERT_EQ(r.err, "");
+    const std::vector<std::string> steps = ReadLog(logs.file("log")).steps;
+    int written = 0, saves = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      if (steps[i] == "write adatc.dat") {
+        ++written;
+        ASSERT_LT(i + 1, steps.size());
+        EXPECT_EQ(steps[i + 1], "sync adatc.dat") << "step " << i;
+      }
+      if (steps[i] == "rename adatc.ind") {
+        ++saves;
+        ASSERT_GE(i, 3u);
+        ASSERT_LT(i + 1, steps.size());
+        const std::vector<std::string> before(steps.begin() + static_cast<long>(i) - 3,
+                                              steps.begin() + static_cast<long>(i) + 2);
+        EXPECT_EQ(before, (std::vector<std::string>{"write adatc.ind.tmp", "sync adatc.ind.tmp",
+                                                    "close adatc.ind.tmp", "rename adatc.ind",
+                                                    "sync folder adatc.ind"}))
+            << "step " << i;
+      }
+    }
+    int adds = 0, changes = 0;
+    Records records = s.at_start;
+    for (const Step& step : s.steps) {
+      Records before = records;
+      step.apply(records);
+      if (records != before) ++changes;
+      if (records.size() > before.size()) ++adds;
+    }
+    // Each record added written once; the index saved after each change, at
+    // the end, and for a stale index at the start.
+    EXPECT_EQ(written, adds);
+    EXPECT_EQ(saves, changes + 1 + (s.before == IndexAlone ? 1 : 0));
+  }
+}
+
+struct Error {
+  int number;
+  const char* name;
+};
+void PrintTo(const Error& e, std::ostream* os) { *os << e.name; }
+
+// One error a test, so that the three run side by side.
+class IndexedStoreFaults : public testing::TestWithParam<Error> {};
+
+TEST_P(IndexedStoreFaults, EveryFailedStepKeepsTheFilesInAgreement) {
+  const Error error = GetParam();
+  for (const Session& s : kSessions) {
+    TempDir logs;
+    long total = 0;
+    {
+      TempDir dir;
+      s.before(dir);
+      RunFailing(dir, Keys(s), 0, 0, logs.file("all"));
+      total = static_cast<long>(ReadLog(logs.file("all")).steps.size());
+    }
+    ASSERT_GT(total, 10) << s.name;
+    std::set<std::string> failed_steps;
+    for (long at = 1; at <= total; ++at) {
+      {
+        TempDir dir;
+        s.before(dir);
+        const std::string dat_before = read_file(dir.file("adatc.dat"));
+        const std::string ind_before = read_file(dir.file("adatc.ind"));
+        const std::string log = logs.file(std::to_string(at));
+        auto r = RunFailing(dir, Keys(s), at, error.number, log);
+        const std::string failed = ReadLog(log).failed;
+        SCOPED_TRACE(std::string(s.name) + ", step " + std::to_string(at) + " (" + failed +
+                     ") failed with " + error.name);
+        ASSERT_FALSE(failed.empty());
+        failed_steps.insert(failed.substr(0, failed.find(' ')));
+        ASSERT_TRUE(r.exited) << "signal " << r.signal;
+        EXPECT_EQ(r.status, 0);
+        // Told: the refusals and failed saves on standard error, a record
+        // that could not be written in the dialogue.
+        EXPECT_TRUE(!r.err.empty() ||
+                    r.out.find(Cp1250("A rekord nem került be")) != std::string::npos)
+            << r.out;
+        Records shown;
+        if (!LastListing(r.out, shown)) {
+          // Refused at the start: nothing was touched, except that an index
+          // left without its data file may have been replaced by a fresh one,
+          // which names no record.
+          EXPECT_EQ(r.out.find(kMenuSor), std::string::npos) << r.out;
+          EXPECT_EQ(read_file(dir.file("adatc.dat")), dat_before);
+          const std::string ind = read_file(dir.file("adatc.ind"));
+          if (ind != ind_before) {
+            EXPECT_EQ(ind, IndexFajl({}, {0, 1, 2, 3, 4}));
+          }
+          continue;
+        }
+        EXPECT_EQ(Files(dir), (std::vector<std::string>{"adatc.dat", "adatc.ind"}));
+        Records stored;
+        ASSERT_TRUE(Stored(dir, stored));
+        // What the user was last shown is what the disk holds...
+        EXPECT_EQ(Show(stored), Show(shown));
+        // ...and that is the session with at most the one change that failed
+        // left out.
+        bool expected = stored == After(s, s.steps.size());
+        for (std::size_t dropped = 0; dropped < s.steps.size(); ++dropped) {
+          expected = expected || stored == After(s, dropped);
+        }
+        EXPECT_TRUE(expected) << Show(stored);
+      }
+    }
+    // Every kind of step was failed somewhere.
+    if (s.before == ThreeRecords) {
+      EXPECT_EQ(failed_steps, (std::set<std::string>{"open", "seek", "read", "write", "sync",
+                                                     "close", "rename", "remove"}));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, IndexedStoreFaults,
+                         testing::Values(Error{ENOSPC, "no_space"}, Error{EIO, "io_error"},
+                                         Error{EACCES, "permission_denied"}),
+                         [](const testing::TestParamInfo<Error>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+// A record of the data file, and the names of the store's files.
+
+#include <array>
+
+#include "index_table.hpp"
+
+inline constexpr const char* afnev = "adatc.dat";
+inline constexpr const char* ifnev = "adatc.ind";
+inline constexpr const char* ideiglenes =
+    "adatc.ind.tmp";  // the index is written here, then renamed
+
+struct Rekord {
+  Azonosito Az{};
+  std::array<char, kMaxInf + 1> Inf{};
+};
+static_assert(sizeof(Rekord) == 6);
