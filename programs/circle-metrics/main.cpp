@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
-#include "console/extended.hpp"
+#include "extended/extended.hpp"
 
 namespace {
 // The double nearest to 3.14, not the float one: the printed digits differ.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
-#include "console/extended.hpp"
+#include "extended/extended.hpp"
 
 int main() {
   const auto& messages = console::kUtf8Messages;
