@@ -12,7 +12,7 @@ constexpr double kPi = 3.14;
 int main() {
   float radius = 0.0f;
   if (!console::ask_real(radius, console::kUtf8Messages, "A kör sugara:")) {
-    return console::end_of_input();
+    return console::leave_at_end_of_input();
   }
 
   // r * r and r + r are exact in double for every float r: at most 48
