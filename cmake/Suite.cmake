@@ -1,13 +1,17 @@
 # suite_program(<deliverable>
 #   MAIN <file>              the unit with main and the dialogue
 #   [ROUTINES <files>...]    the routines the tests call directly
+#   [LIBRARIES <targets>...] what the program needs beside the console
+#                            (extended for the real-number programs)
+#   [DATA <files>...]        files the program reads where it is started,
+#                            installed where a user starts it
 #   [TESTS <files>...])      GoogleTest sources: dialogue_test.cpp,
 #                            terminal_test.cpp and unit tests (any other name)
 #
 # The program is built to bin/<deliverable>; its tests to test-bin/, with
 # PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder.
 function(suite_program name)
-  cmake_parse_arguments(P "" "MAIN" "ROUTINES;TESTS" ${ARGN})
+  cmake_parse_arguments(P "" "MAIN" "ROUTINES;LIBRARIES;DATA;TESTS" ${ARGN})
   if(NOT name IN_LIST SUITE_PROGRAM_NAMES)
     message(FATAL_ERROR "${name} is not in programs/list.txt")
   endif()
@@ -18,12 +22,12 @@ function(suite_program name)
   if(P_ROUTINES)
     add_library(${routines} STATIC ${P_ROUTINES})
     target_include_directories(${routines} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${routines} PUBLIC console PRIVATE suite_options)
+    target_link_libraries(${routines} PUBLIC console ${P_LIBRARIES} PRIVATE suite_options)
     target_compile_options(${routines} PRIVATE ${SUITE_NO_EXCEPTIONS})
   else()
     add_library(${routines} INTERFACE)
     target_include_directories(${routines} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${routines} INTERFACE console)
+    target_link_libraries(${routines} INTERFACE console ${P_LIBRARIES})
   endif()
 
   add_executable(${name} ${P_MAIN})
@@ -33,12 +37,19 @@ function(suite_program name)
 
   if(WIN32)
     # One folder to unpack and double-click in: the programs at its top, no
-    # manual pages.
+    # manual pages, and a program's files beside it, where a double-click
+    # starts it.
     install(TARGETS ${name} RUNTIME DESTINATION .)
+    if(P_DATA)
+      install(FILES ${P_DATA} DESTINATION .)
+    endif()
   else()
     install(TARGETS ${name} RUNTIME DESTINATION bin)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1)
       install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1 DESTINATION share/man/man1)
+    endif()
+    if(P_DATA)
+      install(FILES ${P_DATA} DESTINATION share/console-exercises/${name})
     endif()
   endif()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})

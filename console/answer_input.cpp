@@ -260,7 +260,7 @@ bool ask_line(std::span<char> buffer, const Messages& messages, const char* prom
   return got;
 }
 
-int end_of_input() {
+int leave_at_end_of_input() {
   std::putchar('\n');
   return 0;
 }

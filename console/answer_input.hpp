@@ -74,7 +74,7 @@ bool ask_line(std::span<char> buffer, const Messages& messages, const char* prom
 
 // Input ended before the dialogue was complete: writes a line break, so that
 // the shell's prompt starts on a fresh line, and returns the status the
-// program ends with, for `return console::end_of_input();` in main.
-int end_of_input();
+// program ends with, for `return console::leave_at_end_of_input();` in main.
+int leave_at_end_of_input();
 
 }  // namespace console

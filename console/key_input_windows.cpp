@@ -87,18 +87,22 @@ bool key_press_ready(HANDLE in) {
   }
 }
 
+// The C runtime's own _getch, the one console::_getch below is built on:
+// named apart, so that no call in this file can mean the other.
+int runtime_getch() { return ::_getch(); }
+
 // One key from the runtime's _getch, decoded.
 int conio_key() {
-  int first = ::_getch();
+  int first = runtime_getch();
   int second = kNoByte;
   if (first == 0 || first == 224) {
     // The runtime keeps a key's second code ready for the next call. Whether
     // it holds one tells a prefix from the character 224: _ungetch refuses to
     // put a code back while one is waiting.
     if (::_ungetch(kPrefix) == EOF) {
-      second = ::_getch();
+      second = runtime_getch();
     } else {
-      ::_getch();  // takes the probe back
+      runtime_getch();  // takes the probe back
     }
   }
   return decode_conio(first, second);

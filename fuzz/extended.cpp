@@ -12,7 +12,7 @@
 #include <cstring>
 #include <limits>
 
-#include "console/extended.hpp"
+#include "extended/extended.hpp"
 
 namespace {
 

@@ -23,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ParTabla pairs;
   pairs.fill(kMarker);
-  std::uint8_t pairCount = 200;
-  Statisztika(line, pairs, pairCount);
+  std::uint8_t pair_count = 200;
+  Statisztika(line, pairs, pair_count);
 
-  if (pairCount > length) __builtin_trap();
+  if (pair_count > length) __builtin_trap();
   std::size_t sum = 0;
   int previous = 0;  // the zero byte is never listed
-  for (std::size_t k = 0; k < pairCount; ++k) {
+  for (std::size_t k = 0; k < pair_count; ++k) {
     const int jel = static_cast<unsigned char>(pairs[k].Jel);
     if (jel <= previous) __builtin_trap();
     previous = jel;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // With every count right, the sum misses no byte of the line.
   if (sum != length) __builtin_trap();
-  for (std::size_t k = pairCount; k < pairs.size(); ++k) {
+  for (std::size_t k = pair_count; k < pairs.size(); ++k) {
     if (pairs[k].Jel != kMarker.Jel || pairs[k].Db != kMarker.Db) __builtin_trap();
   }
   return 0;

@@ -71,6 +71,11 @@ TEST(ScanInt, TellsANumberOutOfRangeFromNoNumber) {
        {"d", "d", "d"},
        "-99999999999 +99999999999 7",
        "d out_of_range -2147483648\nd out_of_range 2147483647\nd ok 7\n"},
+      // The first ten digits fit: the eleventh must still count.
+      {"eleven digits whose first ten fit",
+       {"d", "d", "d"},
+       "21474836470 -12345678901 7",
+       "d out_of_range 2147483647\nd out_of_range -2147483648\nd ok 7\n"},
       {"outside the asked range",
        {"d0:10", "d0:10", "d0:10"},
        "-1 11 10",

@@ -117,6 +117,14 @@ TEST(KeyDecoderBytes, ScriptAndKeyboardDifferInLineBreaksAndNulPairsOnly) {
        "\x1b[2\x01",
        {0, 255, 1, kNoKey},
        {0, 255, 1, kNoKey}},
+      // ESC [ [ takes one byte more; one that cannot end it is a key of its own.
+      {"ESC [ [ and then a digit", "\x1b[[1", {0, 255, 49, kNoKey}, {0, 255, 49, kNoKey}},
+      {"ESC [ [ and then a control byte", "\x1b[[\x01", {0, 255, 1, kNoKey}, {0, 255, 1, kNoKey}},
+      {"ESC [ [ and then a line break",
+       "\x1b[[\n2",
+       {0, 255, 50, kNoKey},
+       {0, 255, 10, 50, kNoKey}},
+      {"ESC [ [ cut off by end of input", "\x1b[[", {0, 255, kNoKey}, {0, 255, kNoKey}},
       {"a lone Esc", "\x1b", {27, kNoKey}, {27, kNoKey}},
   };
   for (const auto& c : cases) {

@@ -25,7 +25,7 @@ int main() {
                         "A konvertálandó pozitív egész szám:") ||
       !console::ask_int(base, kMinBase, kMaxBase, console::kUtf8Messages,
                         "A számrendszer alapszáma (2-16):")) {
-    return console::end_of_input();
+    return console::leave_at_end_of_input();
   }
 
   Konvertal(number, base, digits);

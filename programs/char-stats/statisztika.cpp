@@ -12,7 +12,7 @@ static_assert(kLineCapacity - 1 <= std::numeric_limits<std::uint8_t>::max());
 
 }  // namespace
 
-void Statisztika(const Line& line, ParTabla& pairs, std::uint8_t& pairCount) {
+void Statisztika(const Line& line, ParTabla& pairs, std::uint8_t& pair_count) {
   std::array<std::uint8_t, kByteValues> counters{};
 
   std::size_t length = 0;
@@ -21,11 +21,11 @@ void Statisztika(const Line& line, ParTabla& pairs, std::uint8_t& pairCount) {
     ++counters[static_cast<unsigned char>(line[i])];
   }
 
-  pairCount = 0;
+  pair_count = 0;
   for (std::size_t v = 0; v < kByteValues; ++v) {
     if (counters[v] != 0) {
-      pairs[pairCount] = Par{static_cast<char>(v), counters[v]};
-      ++pairCount;
+      pairs[pair_count] = Par{static_cast<char>(v), counters[v]};
+      ++pair_count;
     }
   }
 }

@@ -19,6 +19,6 @@ inline constexpr std::size_t kPairCapacity = 255;
 using ParTabla = std::array<Par, kPairCapacity>;
 
 // Counts the bytes of `line` and fills `pairs` from entry 0 with one pair per
-// distinct byte, in increasing unsigned byte order; `pairCount` becomes the
+// distinct byte, in increasing unsigned byte order; `pair_count` becomes the
 // number of filled entries, the rest are left as they were.
-void Statisztika(const Line& line, ParTabla& pairs, std::uint8_t& pairCount);
+void Statisztika(const Line& line, ParTabla& pairs, std::uint8_t& pair_count);

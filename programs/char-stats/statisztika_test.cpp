@@ -15,9 +15,9 @@ Line MakeLine(const std::string& text) {
 }
 
 // The filled entries as "byte:count" items, in table order.
-std::string Listed(const ParTabla& pairs, std::uint8_t pairCount) {
+std::string Listed(const ParTabla& pairs, std::uint8_t pair_count) {
   std::string listed;
-  for (std::uint8_t k = 0; k < pairCount; ++k) {
+  for (std::uint8_t k = 0; k < pair_count; ++k) {
     listed += pairs[k].Jel;
     listed += ':' + std::to_string(pairs[k].Db) + ' ';
   }
@@ -44,9 +44,9 @@ TEST(Statisztika, ListsEachByteOnceInIncreasingUnsignedOrder) {
   };
   for (const auto& c : cases) {
     ParTabla pairs{};
-    std::uint8_t pairCount = 77;
-    Statisztika(MakeLine(c.line), pairs, pairCount);
-    EXPECT_EQ(Listed(pairs, pairCount), c.listed) << c.what;
+    std::uint8_t pair_count = 77;
+    Statisztika(MakeLine(c.line), pairs, pair_count);
+    EXPECT_EQ(Listed(pairs, pair_count), c.listed) << c.what;
   }
 }
 
@@ -57,10 +57,10 @@ TEST(Statisztika, FillsOneEntryPerDistinctByteAndLeavesTheRest) {
 
   ParTabla pairs;
   pairs.fill(Par{'#', 7});
-  std::uint8_t pairCount = 0;
-  Statisztika(MakeLine(text), pairs, pairCount);
+  std::uint8_t pair_count = 0;
+  Statisztika(MakeLine(text), pairs, pair_count);
 
-  ASSERT_EQ(pairCount, 100);
+  ASSERT_EQ(pair_count, 100);
   for (int k = 0; k < 100; ++k) {
     EXPECT_EQ(static_cast<unsigned char>(pairs[k].Jel), 156 + k) << k;
     EXPECT_EQ(pairs[k].Db, 1) << k;
@@ -74,9 +74,9 @@ TEST(Statisztika, ReadsNoFurtherThanTheLineCapacity) {
   Line line;
   line.fill('z');
   ParTabla pairs{};
-  std::uint8_t pairCount = 0;
-  Statisztika(line, pairs, pairCount);
-  EXPECT_EQ(Listed(pairs, pairCount), "z:100 ");
+  std::uint8_t pair_count = 0;
+  Statisztika(line, pairs, pair_count);
+  EXPECT_EQ(Listed(pairs, pair_count), "z:100 ");
 }
 
 }  // namespace

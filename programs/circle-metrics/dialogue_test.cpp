@@ -31,8 +31,8 @@ TEST(CircleMetricsDialogue, WritesAreaAndCircumference) {
 }
 
 // Each of these prints other digits with the float nearest to 3.14, with the
-// products formed in double precision, or without the final rounding to
-// single precision.
+// square or the products formed in less than extended precision, or without
+// the final rounding to single precision.
 TEST(CircleMetricsDialogue, DigitsFollowTheRoundingToSinglePrecision) {
   const Case cases[] = {
       // 63.585000000000002... is stored as 63.58499908447265625.
@@ -44,6 +44,10 @@ TEST(CircleMetricsDialogue, DigitsFollowTheRoundingToSinglePrecision) {
       // a double product, or pi as the long double 3.14L, lands on the tie
       // and rounds to the even 11635662.
       {"radius 1925", "1925\n", kPrompt + results("11635663.00", "12089.00")},
+      // Held as 22.770000457763672; its exact square times 3.14 is
+      // 1628.00497..., stored as 1628.0050048828125. The square rounded to a
+      // float first (518.472900390625) gives 1628.0048828125 and prints 1628.00.
+      {"radius 22.77", "22.77\n", kPrompt + results("1628.01", "143.00")},
       // 131126.4 is stored as 131126.40625, a sixty-fourth apart.
       {"radius 20880", "20880\n", kPrompt + results("1368959616.00", "131126.41")},
       {"an area beyond the float range", "1e20\n",

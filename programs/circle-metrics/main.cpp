@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
-#include "console/extended.hpp"
 #include "console/program.hpp"
+#include "extended/extended.hpp"
 
 namespace {
 // The double nearest to 3.14, not the float one: the printed digits differ.
@@ -14,7 +14,7 @@ int main() {
   console::start_program(console::Encoding::utf8);
   float radius = 0.0f;
   if (!console::ask_real(radius, console::kUtf8Messages, "A kör sugara:")) {
-    return console::end_of_input();
+    return console::leave_at_end_of_input();
   }
 
   // r * r and r + r are exact in double for every float r: at most 48

@@ -20,13 +20,13 @@ int main() {
   if (!console::ask_int(sorok, INT_MIN, kMaxSor, uzenetek, "Sorok száma (1-%d):", kMaxSor) ||
       !console::ask_int(oszlopok, INT_MIN, kMaxOszlop, uzenetek,
                         "Oszlopok száma (1-%d):", kMaxOszlop)) {
-    return console::end_of_input();
+    return console::leave_at_end_of_input();
   }
   for (int i = 1; i <= sorok; ++i) {
     for (int j = 1; j <= oszlopok; ++j) {
       if (!console::ask_int(matrix[i - 1][j - 1], INT_MIN, INT_MAX, uzenetek,
                             "%d. sor %d. elem:", i, j)) {
-        return console::end_of_input();
+        return console::leave_at_end_of_input();
       }
     }
   }

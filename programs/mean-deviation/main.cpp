@@ -15,11 +15,11 @@ int main() {
 
   // A count outside 1 to kMaxValues would overrun the array or divide by zero.
   if (!console::ask_int(count, 1, kMaxValues, messages, "Adatok száma (1-%d):", kMaxValues)) {
-    return console::end_of_input();
+    return console::leave_at_end_of_input();
   }
   for (int k = 1; k <= count; ++k) {
     if (!console::ask_int(values[k - 1], INT_MIN, INT_MAX, messages, "%d. adat:", k)) {
-      return console::end_of_input();
+      return console::leave_at_end_of_input();
     }
   }
 

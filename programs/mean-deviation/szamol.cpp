@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/extended.hpp"
+#include "extended/extended.hpp"
 
 void Szamol(const std::array<int, kMaxValues>& values, int count, float& mean, float& deviation) {
   // One float accumulator for both sums, rounded after every addition: a sum

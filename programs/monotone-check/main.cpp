@@ -13,7 +13,7 @@ int main() {
   // The first value is asked for whatever the count, so a sequence is never empty.
   if (!console::ask_int(count, INT_MIN, INT_MAX, messages, "Adatok száma (>1):") ||
       !console::ask_real(current, messages, "1. adat:")) {
-    return console::end_of_input();
+    return console::leave_at_end_of_input();
   }
 
   // Neighbours are compared as they come, as floats; every value is still asked
@@ -23,7 +23,8 @@ int main() {
   // k goes up only while it is below count, so it never passes INT_MAX.
   for (int k = 1; k < count;) {
     ++k;
-    if (!console::ask_real(current, messages, "%d. adat:", k)) return console::end_of_input();
+    if (!console::ask_real(current, messages, "%d. adat:", k))
+      return console::leave_at_end_of_input();
     if (previous > current) monotone = false;
     previous = current;
   }

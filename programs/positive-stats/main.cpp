@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "console/answer_input.hpp"
-#include "console/extended.hpp"
 #include "console/program.hpp"
+#include "extended/extended.hpp"
 
 int main() {
   console::start_program(console::Encoding::utf8);
   const auto& messages = console::kUtf8Messages;
   int count = 0;
   if (!console::ask_int(count, INT_MIN, INT_MAX, messages, "Adatok száma:")) {
-    return console::end_of_input();
+    return console::leave_at_end_of_input();
   }
 
   // The values are not kept: each is taken into the sum and the maximum as it comes.
@@ -23,7 +23,7 @@ int main() {
     ++k;
     float value = 0.0f;
     if (!console::ask_real(value, messages, "%d. adat:", k)) {
-      return console::end_of_input();
+      return console::leave_at_end_of_input();
     }
     if (value > 0.0f) {
       ++positives;

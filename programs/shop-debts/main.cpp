@@ -37,19 +37,19 @@ int main() {
   // Input that ends before the dialogue is complete leaves no debts to write.
   if (!console::ask_int(termek_szam, INT_MIN, kMaxTermek, uzenetek,
                         "Termékek száma (1-%d):", kMaxTermek)) {
-    return console::end_of_input();
+    return console::leave_at_end_of_input();
   }
   if (!console::ask_int(uzlet_szam, INT_MIN, kMaxUzlet, uzenetek,
                         "Üzletek száma (1-%d):", kMaxUzlet)) {
-    return console::end_of_input();
+    return console::leave_at_end_of_input();
   }
 
   for (int k = 1; k <= termek_szam; ++k) {
     Termek& termek = termekek[k - 1];
     std::printf("%d. termék\n", k);
-    if (!console::ask_word(termek.Nev, uzenetek, "Neve:")) return console::end_of_input();
+    if (!console::ask_word(termek.Nev, uzenetek, "Neve:")) return console::leave_at_end_of_input();
     if (!console::ask_int(termek.Egysegar, INT_MIN, INT_MAX, uzenetek, "Egységára:")) {
-      return console::end_of_input();
+      return console::leave_at_end_of_input();
     }
   }
 
@@ -59,7 +59,7 @@ int main() {
     for (int k = 1; k <= termek_szam; ++k) {
       if (!console::ask_int(uzlet.Mennyiseg[k - 1], INT_MIN, INT_MAX, uzenetek,
                             "%s:", termekek[k - 1].Nev.data())) {
-        return console::end_of_input();
+        return console::leave_at_end_of_input();
       }
     }
   }

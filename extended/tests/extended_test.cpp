@@ -1,7 +1,7 @@
 // The portable extended arithmetic bit for bit against the x87: against
 // results recorded from it, on every platform, and against long double itself
 // where long double is the x87 type.
-#include "console/extended.hpp"
+#include "extended/extended.hpp"
 
 #include <gtest/gtest.h>
 

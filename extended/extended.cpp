@@ -1,4 +1,4 @@
-#include "console/extended.hpp"
+#include "extended/extended.hpp"
 
 #include <bit>
 #include <cstdint>
