@@ -87,7 +87,7 @@ function(suite_test name target label sources)
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR})
   target_link_libraries(${target} PRIVATE ${name}_routines suite_test_support suite_options
-                                          GTest::gtest_main)
+                                          suite_test_options GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     PROGRAM_PATH="$<TARGET_FILE:${name}>"
     PROGRAM_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
