@@ -98,7 +98,8 @@ endfunction()
 # A GoogleTest executable in test-bin/, built with the suite's options and
 # linked with the libraries given and GoogleTest's main. CTest finds each of
 # its tests as <prefix>.<Suite>.<Test>, with the label given and a time limit
-# of TIMEOUT seconds (120 unless given).
+# of TIMEOUT seconds (120 unless given). A cross build's are found when CTest
+# runs them, through the emulator, so that building never runs one.
 function(suite_gtest target)
   cmake_parse_arguments(T "" "PREFIX;LABEL;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT T_PREFIX OR NOT T_LABEL OR NOT T_SOURCES)
@@ -111,6 +112,10 @@ function(suite_gtest target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR})
   target_link_libraries(${target} PRIVATE ${T_LIBRARIES} suite_options suite_test_options
                                           GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 TEST_PREFIX "${T_PREFIX}."
-                       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_LABEL})
+  set(discovery_mode POST_BUILD)
+  if(CMAKE_CROSSCOMPILING)
+    set(discovery_mode PRE_TEST)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE ${discovery_mode} DISCOVERY_TIMEOUT 30
+                       TEST_PREFIX "${T_PREFIX}." PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_LABEL})
 endfunction()
