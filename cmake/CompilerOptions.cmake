@@ -47,6 +47,17 @@ if(MINGW)
   target_link_options(suite_options INTERFACE -static)
 endif()
 
+# For the test executables, beside suite_options. GCC 12 at -O3 (a Release
+# build) reports false positives deep inside libstdc++ as the tests use it: an
+# overlap in std::string's copies (-Wrestrict) and a subscript past the array
+# in std::sort's heap (-Warray-bounds). Those two are not reported there; the
+# programs, which use neither, and every other compiler keep every warning.
+add_library(suite_test_options INTERFACE)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(suite_test_options INTERFACE -Wno-restrict -Wno-array-bounds)
+endif()
+
 # The programs use neither exceptions nor run-time type information.
 suite_supported_flags(SUITE_NO_EXCEPTIONS -fno-exceptions -fno-rtti)
 

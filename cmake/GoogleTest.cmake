@@ -22,6 +22,15 @@ if(WIN32)
   message(STATUS "Tests: the Windows console test only")
   return()
 endif()
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  # CTest finds the tests by running each test executable, which a cross
+  # build's can do here only through an emulator.
+  message(STATUS "Tests: left out: a cross build without CMAKE_CROSSCOMPILING_EMULATOR "
+                 "cannot run them here (set one in the toolchain file, such as "
+                 "qemu-aarch64, or judge its programs from a native build's dialogue "
+                 "tests: SUITE_PROGRAM_DIR, SUITE_LAUNCHER)")
+  return()
+endif()
 
 find_package(GTest QUIET)
 if(GTest_FOUND)

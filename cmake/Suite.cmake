@@ -83,14 +83,38 @@ function(suite_test name target label sources)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR})
-  target_link_libraries(${target} PRIVATE ${name}_routines suite_test_support suite_options
-                                          GTest::gtest_main)
+  suite_gtest(${target} PREFIX ${name} LABEL ${label} SOURCES ${sources}
+              LIBRARIES ${name}_routines suite_test_support)
   target_compile_definitions(${target} PRIVATE
     PROGRAM_PATH="$<TARGET_FILE:${name}>"
     PROGRAM_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(${target} ${name})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 TEST_PREFIX "${name}."
-                       PROPERTIES TIMEOUT 120 LABELS ${label})
+endfunction()
+
+# suite_gtest(<target> PREFIX <prefix> LABEL <label> [TIMEOUT <seconds>]
+#             SOURCES <files>... [LIBRARIES <libraries>...])
+#
+# A GoogleTest executable in test-bin/, built with the suite's options and
+# linked with the libraries given and GoogleTest's main. CTest finds each of
+# its tests as <prefix>.<Suite>.<Test>, with the label given and a time limit
+# of TIMEOUT seconds (120 unless given). A cross build's are found when CTest
+# runs them, through the emulator, so that building never runs one.
+function(suite_gtest target)
+  cmake_parse_arguments(T "" "PREFIX;LABEL;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT T_PREFIX OR NOT T_LABEL OR NOT T_SOURCES)
+    message(FATAL_ERROR "suite_gtest(${target}): PREFIX, LABEL and SOURCES are needed")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${target} ${T_SOURCES})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR})
+  target_link_libraries(${target} PRIVATE ${T_LIBRARIES} suite_options suite_test_options
+                                          GTest::gtest_main)
+  set(discovery_mode POST_BUILD)
+  if(CMAKE_CROSSCOMPILING)
+    set(discovery_mode PRE_TEST)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE ${discovery_mode} DISCOVERY_TIMEOUT 30
+                       TEST_PREFIX "${T_PREFIX}." PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_LABEL})
 endfunction()

@@ -681,6 +681,32 @@ TEST(IndexedStoreDialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
   }
 }
 
+TEST(IndexedStoreDialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
+  if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
+  // Started with one of its ending signals ignored, as nohup starts it
+  // (SIGHUP) or a shell without job control puts it in the background
+  // (SIGINT): that signal must not end it, at the menu or later.
+  const std::string menu_shown = kMenu.substr(0, kMenu.size() - 1);  // its line break comes later
+  const std::string listed =
+      Lista({{" ", 1}, {"a", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {{"a", "aaa"}}, 1);
+  for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
+    TempDir dir;
+    testing_support::RunningProgram program(PROGRAM_PATH, dir.path(), {sig});
+    program.send(Add("a", "aaa"));
+    ASSERT_TRUE(program.wait_for(kAdded + menu_shown)) << sig << ": " << program.out();
+    program.signal(sig);
+    // Still there: it lists, then leaves on key 0 with the index saved.
+    program.send("3\n");
+    EXPECT_TRUE(program.wait_for(kAdded + kMenu + listed + menu_shown)) << sig;
+    program.send("0\n");
+    EXPECT_TRUE(program.wait_exit()) << sig;
+    EXPECT_TRUE(program.exited()) << sig << " ended it";
+    EXPECT_EQ(program.status(), 0) << sig;
+    EXPECT_EQ(program.out(), kAdded + kMenu + listed + kMenu) << sig;
+    EXPECT_EQ(IndexKep(read_file(dir.file("adatc.ind"))), " 1 | a:0 1 2 3 4") << sig;
+  }
+}
+
 TEST(IndexedStoreDialogue, KilledOutrightAtTheMenuKeepsEveryChange) {
   // Killed at the menu after two additions and a deletion, with no chance to
   // save on leaving: each change was saved before the menu came back.

@@ -86,6 +86,8 @@ TEST(PagedListDialogue, KeysThatAreNotAcceptedWriteNothing) {
        prompts({1, 2, 3}) + windows({1, 2, 3}, 3, {0})},
       {"a page larger than the list", answers({5, 6}, 10) + "\x1b[B\x1b",
        prompts({5, 6}) + windows({5, 6}, 10, {0})},
+      {"a page one longer than the list", answers({5, 6, 7}, 4) + "\x1b[B\x1b",
+       prompts({5, 6, 7}) + windows({5, 6, 7}, 4, {0})},
   });
 }
 

@@ -65,6 +65,11 @@ TEST(PagedListWindow, StartAfterEachKey) {
        {kEnd, kEnd, kDown, kPgDn},
        {7, 7, 7, 7}},
       {"down and up move by one", 10, 3, {kDown, kDown, kUp, kDown}, {1, 2, 1, 2}},
+      {"home, up and page up from the second start",
+       10,
+       3,
+       {kDown, kUp, kDown, kHome, kDown, kPgUp},
+       {1, 0, 1, 0, 1, 0}},
       {"home from the middle, end from the start",
        10,
        3,
@@ -88,10 +93,20 @@ TEST(PagedListWindow, StartAfterEachKey) {
 }
 
 TEST(PagedListWindow, LastIndexIsCutAtTheLastElement) {
-  EXPECT_EQ(Utolso(0, 10, 3), 2);
-  EXPECT_EQ(Utolso(7, 10, 3), 9);
-  EXPECT_EQ(Utolso(0, 2, 10), 1);
-  EXPECT_EQ(Utolso(0, 10, 2147483647), 9);  // a huge page does not overflow
+  struct Case {
+    const char* what;
+    int s, n, p;
+    int e;
+  };
+  const std::vector<Case> cases = {
+      {"a whole page", 0, 10, 3, 2},
+      {"a page that ends at the last element", 7, 10, 3, 9},
+      {"a page one longer than what is left", 8, 10, 3, 9},
+      {"a page one longer than the list", 0, 3, 4, 2},
+      {"a page far longer than the list", 0, 2, 10, 1},
+      {"a huge page does not overflow", 0, 10, 2147483647, 9},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utolso(c.s, c.n, c.p), c.e) << c.what;
 }
 
 TEST(PagedListKeys, EnabledSetsFollowTheWindow) {
@@ -103,6 +118,7 @@ TEST(PagedListKeys, EnabledSetsFollowTheWindow) {
   const std::vector<Case> cases = {
       {"first window", 0, 10, 3, {kEnd, kDown, kPgDn}},
       {"a middle window", 3, 10, 3, {kHome, kUp, kPgUp, kEnd, kDown, kPgDn}},
+      {"the second start", 1, 10, 3, {kHome, kUp, kPgUp, kEnd, kDown, kPgDn}},
       {"last window", 7, 10, 3, {kHome, kUp, kPgUp}},
       {"every element in one window", 0, 4, 4, {}},
       {"no elements", 0, 0, 3, {}},

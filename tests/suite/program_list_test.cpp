@@ -7,36 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.hpp"
+#include "listed_programs.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
+using suite_test::listed;
 using testing_support::read_file;
-
-struct Listed {
-  std::string name, encoding, input;
-};
-
-std::string trimmed(const std::string& s) {
-  auto first = s.find_first_not_of(' ');
-  auto last = s.find_last_not_of(' ');
-  return first == std::string::npos ? "" : s.substr(first, last - first + 1);
-}
-
-std::vector<Listed> listed() {
-  std::vector<Listed> all;
-  std::istringstream list(read_file(SUITE_SOURCE_DIR "/programs/list.txt"));
-  for (std::string line; std::getline(list, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::istringstream parts(line);
-    for (std::string field; std::getline(parts, field, '|');) fields.push_back(trimmed(field));
-    EXPECT_EQ(fields.size(), 4u) << line;
-    if (fields.size() == 4) all.push_back({fields[0], fields[1], fields[2]});
-  }
-  return all;
-}
 
 // The rows of the README's table of programs, the one headed "| Program |".
 std::vector<std::string> readme_rows() {

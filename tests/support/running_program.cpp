@@ -15,7 +15,8 @@
 
 namespace testing_support {
 
-RunningProgram::RunningProgram(const std::string& program, const std::string& workdir) {
+RunningProgram::RunningProgram(const std::string& program, const std::string& workdir,
+                               const std::vector<int>& ignored) {
   std::vector<std::string> command = program_command(program);
   std::vector<char*> argv;
   for (auto& word : command) argv.push_back(word.data());
@@ -33,6 +34,7 @@ RunningProgram::RunningProgram(const std::string& program, const std::string& wo
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(s, SIG_DFL);
+    for (int s : ignored) ::signal(s, SIG_IGN);
     setsid();  // no controlling terminal: standard input is only the pipe
     if (chdir(workdir.c_str()) != 0) _exit(127);
     execvp(argv[0], argv.data());

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -14,9 +15,11 @@ namespace testing_support {
 class RunningProgram {
  public:
   // Starts `program` in `workdir`, with its standard input, output and error
-  // as pipes, no controlling terminal and every signal at its default action.
+  // as pipes, no controlling terminal and every signal at its default action
+  // but those `ignored` (as nohup starts a program with SIGHUP ignored).
   // A program of the suite may be another build's, as run_program says.
-  RunningProgram(const std::string& program, const std::string& workdir);
+  RunningProgram(const std::string& program, const std::string& workdir,
+                 const std::vector<int>& ignored = {});
   // Kills it if it still runs.
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
