@@ -1,6 +1,9 @@
 # suite_program(<deliverable>
 #   MAIN <file>              the unit with main and the dialogue
 #   [ROUTINES <files>...]    the routines the tests call directly
+#   [PLATFORM_ROUTINES <names>...]
+#                            routines the system does its own way: <name>_posix.cpp
+#                            or <name>_windows.cpp, whichever the build is for
 #   [LIBRARIES <targets>...] what the program needs beside the console
 #                            (extended for the real-number programs)
 #   [DATA <files>...]        files the program reads where it is started,
@@ -11,10 +14,17 @@
 # The program is built to bin/<deliverable>; its tests to test-bin/, with
 # PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder.
 function(suite_program name)
-  cmake_parse_arguments(P "" "MAIN" "ROUTINES;LIBRARIES;DATA;TESTS" ${ARGN})
+  cmake_parse_arguments(P "" "MAIN" "ROUTINES;PLATFORM_ROUTINES;LIBRARIES;DATA;TESTS" ${ARGN})
   if(NOT name IN_LIST SUITE_PROGRAM_NAMES)
     message(FATAL_ERROR "${name} is not in programs/list.txt")
   endif()
+
+  if(WIN32)
+    list(TRANSFORM P_PLATFORM_ROUTINES APPEND _windows.cpp)
+  else()
+    list(TRANSFORM P_PLATFORM_ROUTINES APPEND _posix.cpp)
+  endif()
+  list(APPEND P_ROUTINES ${P_PLATFORM_ROUTINES})
 
   # The routines, as a library the program and its tests share; an interface
   # alone where the program has none of its own.
