@@ -26,20 +26,25 @@ class CharStatsUtf8Terminal : public ::testing::Test {
   const std::string locale_ = testing_support::utf8_locale();
 };
 
-// The list comes in the order of the Windows-1250 bytes (? 0x3F, € 0x80, the
-// lacked character 0x81, š 0x9A, é 0xE9, ő 0xF5), not of the UTF-8 ones, and
-// each character is counted once, not as the bytes of its UTF-8 form.
+// The list comes in the order of the Windows-1250 bytes (? 0x3F, a, € 0x80,
+// the lacked character 0x81, š 0x9A, é 0xE9, ő 0xF5), not of the UTF-8 ones,
+// and each character is counted once, not as the bytes of its UTF-8 form. The
+// lacked character is ø, and a lead byte that the letter a cuts short.
 TEST_F(CharStatsUtf8Terminal, TypedCharactersAreCountedAsTheirWindows1250Bytes) {
   PtySession session(PROGRAM_PATH, "", {}, locale_);
   ASSERT_TRUE(session.wait_for(kPrompt));
-  session.send("éőš€ø?é\n");
+  const std::string typed =
+      "éőš€ø?é\xC3"
+      "a";
+  session.send(typed + "\n");
   ASSERT_TRUE(session.wait_exit());
   EXPECT_TRUE(session.exited());
   EXPECT_EQ(session.status(), 0);
-  EXPECT_EQ(session.screen(), kPrompt + "éőš€ø?é\r\n" + kHeadingUtf8 +
+  EXPECT_EQ(session.screen(), kPrompt + typed + "\r\n" + kHeadingUtf8 +
                                   "?   1 db\r\n"
+                                  "a   1 db\r\n"
                                   "€   1 db\r\n"
-                                  "\uFFFD   1 db\r\n"
+                                  "\uFFFD   2 db\r\n"
                                   "š   1 db\r\n"
                                   "é   2 db\r\n"
                                   "ő   1 db\r\n");
