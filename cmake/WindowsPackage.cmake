@@ -17,6 +17,9 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
 else()
   set(CPACK_PACKAGE_FILE_NAME console-exercises-win32)
 endif()
+# For the zip's test: include(CPack) leaves the source package's name in
+# CPACK_PACKAGE_FILE_NAME.
+set(SUITE_WINDOWS_ZIP_NAME ${CPACK_PACKAGE_FILE_NAME})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sixteen small Hungarian console exercises")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 # The programs without their debugging information.
