@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "test_support.hpp"
+#include "tests/support/judged_build.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/running_program.hpp"
 #include "tests/support/temp_dir.hpp"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "test_support.hpp"
+#include "tests/support/lines.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -99,7 +100,7 @@ struct Log {
 
 Log ReadLog(const std::string& path) {
   Log log;
-  for (const std::string& line : Lines(read_file(path))) {
+  for (const std::string& line : testing_support::lines_of(read_file(path))) {
     std::size_t space = line.find(' ');
     if (space == std::string::npos) continue;
     std::string step = line.substr(space + 1);

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the dialogue and terminal tests of the record store share: its texts
-// as the Windows-1250 bytes it writes, and its two files made readable.
+// What the tests of the record store that run it share: its texts as the
+// Windows-1250 bytes it writes, its two files made readable, and its
+// listing taken apart.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "index_table.hpp"
+#include "tests/support/lines.hpp"
 
 namespace store_test {
 
@@ -119,20 +121,10 @@ inline std::string Show(const Records& records) {
   return shown + " }";
 }
 
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
-    lines.push_back(text.substr(at, end - at));
-  }
-  lines.push_back(text.substr(at));
-  return lines;
-}
-
 // The records a listing shows: each live index row followed to its slot among
 // the data rows, which must hold a record of the same identifier.
 inline testing::AssertionResult Listed(const std::string& listing, Records& records) {
-  std::vector<std::string> lines = Lines(listing);
+  const std::vector<std::string> lines = testing_support::lines_of(listing);
   auto header = std::find(lines.begin(), lines.end(), Cp1250("Ind Az-ó Poz"));
   auto data = std::find(lines.begin(), lines.end(), Cp1250("Ssz Az-ó Inf-ó"));
   if (header == lines.end() || data == lines.end() || data - header < 8) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "gyuruk.hpp"
+#include "tests/support/lines.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -46,20 +47,14 @@ std::vector<Step> solve(int rings) {
   close(saved_in);
   std::clearerr(stdin);
 
-  std::string text = testing_support::read_file(dir.file("out"));
-  std::vector<Step> steps;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t heading_end = text.find('\n', at);
-    std::size_t state_end = text.find('\n', heading_end + 1);
-    if (heading_end == std::string::npos || state_end == std::string::npos) {
-      ADD_FAILURE() << "unfinished step in: " << text;
-      break;
-    }
-    steps.push_back({text.substr(at, heading_end - at),
-                     text.substr(heading_end + 1, state_end - heading_end - 1)});
-    at = state_end + 1;
+  const std::string text = testing_support::read_file(dir.file("out"));
+  const std::vector<std::string> lines = testing_support::lines_of(text);
+  // Each step is two whole lines.
+  if (lines.size() % 2 != 0 || (!text.empty() && text.back() != '\n')) {
+    ADD_FAILURE() << "unfinished step in: " << text;
   }
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) steps.push_back({lines[i], lines[i + 1]});
   return steps;
 }
 

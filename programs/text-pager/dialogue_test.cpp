@@ -4,6 +4,7 @@
 #include <string>
 
 #include "test_support.hpp"
+#include "tests/support/judged_build.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
