@@ -13,7 +13,7 @@ const std::string kPrompt = "A sztring:";
 const std::string kHeading = "A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk:\n";
 const std::string kTooLong = "T\xFAl hossz\xFA adat!\n";
 
-TEST(CharStatsDialogue, ListsTheBytesUnderTheHeading) {
+TEST(Dialogue, ListsTheBytesUnderTheHeading) {
   using Case = testing_support::DialogueCase;
   const std::vector<Case> cases = {
       {"the worked example", "alma\n", kPrompt + kHeading + "a   2 db\nl   1 db\nm   1 db\n"},

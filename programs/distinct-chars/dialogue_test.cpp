@@ -17,7 +17,7 @@ std::string Count(const std::string& count) {
   return "A k\xFCl\xF6nb\xF6z\xF5 karakterek sz\xE1ma:" + count + "\n";
 }
 
-TEST(DistinctCharsDialogue, CountsOrRefusesTheLine) {
+TEST(Dialogue, CountsOrRefusesTheLine) {
   using Case = testing_support::DialogueCase;
   const std::vector<Case> cases = {
       {"the worked example", "alma\n", kPrompt + Count("3")},

@@ -53,7 +53,7 @@ const std::string kAdded = kMenu + kAzKerdes + kInfKerdes;
 const std::string kUresLista =
     Lista({{" ", 0}, {" ", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {}, 0);
 
-TEST(IndexedStoreDialogue, WritesWindows1250Bytes) {
+TEST(Dialogue, WritesWindows1250Bytes) {
   Store s;
   auto r = s.Run("2\n0\n");
   EXPECT_EQ(r.out,
@@ -62,7 +62,7 @@ TEST(IndexedStoreDialogue, WritesWindows1250Bytes) {
             "\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0\n");
 }
 
-TEST(IndexedStoreDialogue, FirstRunWithoutFiles) {
+TEST(Dialogue, FirstRunWithoutFiles) {
   Store s;
   auto r = s.Run("3\n0\n");
   EXPECT_EQ(r.out, kMenu + kUresLista + kMenu);
@@ -82,7 +82,7 @@ TEST(IndexedStoreDialogue, FirstRunWithoutFiles) {
   EXPECT_FALSE(testing_support::file_exists(s.dir.file("adatc.ind.tmp")));
 }
 
-TEST(IndexedStoreDialogue, RecordLayoutInTheDataFile) {
+TEST(Dialogue, RecordLayoutInTheDataFile) {
   Store s;
   s.Run(Add("x", "abc") + Add("y", "d") + "0\n");
   std::string adat = read_file(s.dat());
@@ -93,7 +93,7 @@ TEST(IndexedStoreDialogue, RecordLayoutInTheDataFile) {
   EXPECT_EQ(s.Index(), " 2 | x:0 y:1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, Refusals) {
+TEST(Dialogue, Refusals) {
   struct Case {
     const char* what;
     std::string input;
@@ -135,14 +135,14 @@ TEST(IndexedStoreDialogue, Refusals) {
   }
 }
 
-TEST(IndexedStoreDialogue, AnswersMayShareALine) {
+TEST(Dialogue, AnswersMayShareALine) {
   Store s;
   auto r = s.Run("1 x abc 1 y de 0");
   EXPECT_EQ(r.out, kAdded + kAdded + kMenu);
   EXPECT_EQ(s.Adat(), "x=abc y=de");
 }
 
-TEST(IndexedStoreDialogue, FreedSlotIsReused) {
+TEST(Dialogue, FreedSlotIsReused) {
   Store s;
   s.Run(Add("x", "abc") + Del("x") + Add("y", "de") + "0\n");
   EXPECT_EQ(read_file(s.dat()).size(), 6u);
@@ -150,7 +150,7 @@ TEST(IndexedStoreDialogue, FreedSlotIsReused) {
   EXPECT_EQ(s.Index(), " 1 | y:0 1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, DeletedRecordStillListedAmongTheData) {
+TEST(Dialogue, DeletedRecordStillListedAmongTheData) {
   Store s;
   auto r = s.Run(Add("a", "one") + Add("b", "two") + Del("a") + "3\n0\n");
   EXPECT_EQ(r.out, kAdded + kAdded + kMenu + kAzKerdes + kMenu +
@@ -160,7 +160,7 @@ TEST(IndexedStoreDialogue, DeletedRecordStillListedAmongTheData) {
   EXPECT_EQ(s.Index(), " 1 | b:1 0 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, IgnoresOtherKeysAtTheMenu) {
+TEST(Dialogue, IgnoresOtherKeysAtTheMenu) {
   Store s;
   // The neighbours of 0 and 3, letters, an arrow, Esc, a high byte: all dropped.
   // A prefix 0 is dropped too, and the code after it judged by itself: 3 lists.
@@ -177,7 +177,7 @@ TEST(IndexedStoreDialogue, IgnoresOtherKeysAtTheMenu) {
   EXPECT_EQ(s.Adat(), "x=abc");
 }
 
-TEST(IndexedStoreDialogue, TwoRunsKeepRecordsAndCount) {
+TEST(Dialogue, TwoRunsKeepRecordsAndCount) {
   Store s;
   s.Run(Add("m", "mmm") + Add("c", "cc") + Add("t", "t") + Del("c") + "0\n");
   auto r = s.Run("3\n" + Add("a", "aa") + "3\n0\n");
@@ -194,7 +194,7 @@ TEST(IndexedStoreDialogue, TwoRunsKeepRecordsAndCount) {
   EXPECT_EQ(s.Index(), " 2 | a:1 t:2 0 3 4");
 }
 
-TEST(IndexedStoreDialogue, OnlyTheDataFilePresentStartsFresh) {
+TEST(Dialogue, OnlyTheDataFilePresentStartsFresh) {
   Store s;
   write_file(s.dat(), std::string("q\0zzz\0r\0yyy\0", 12));
   auto r = s.Run("3\n0\n");
@@ -203,7 +203,7 @@ TEST(IndexedStoreDialogue, OnlyTheDataFilePresentStartsFresh) {
   EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
+TEST(Dialogue, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
   Store s;
   write_file(s.ind(), IndexFajl({{'a', 1}, {'b', 0}}, {2, 3, 4}));
   auto r = s.Run("3\n0\n");
@@ -212,7 +212,7 @@ TEST(IndexedStoreDialogue, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
   EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
+TEST(Dialogue, DamagedIndexFileIsReportedAndNothingTouched) {
   struct Case {
     const char* what;
     std::string index;
@@ -284,7 +284,7 @@ TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
 // Only regular files are the store's: a folder, a FIFO or a device at either
 // name (or a link to one) is refused at once, naming the file, with nothing
 // touched; a FIFO never holds the program up.
-TEST(IndexedStoreDialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
+TEST(Dialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
   const bool windows = testing_support::judging_windows_build();
   struct Kind {
     const char* what;
@@ -365,7 +365,7 @@ testing_support::RunResult RunWithoutPrivileges(
                                       std::chrono::seconds(10), args);
 }
 
-TEST(IndexedStoreDialogue, UnreadableFilesAreNotTakenForMissingOnes) {
+TEST(Dialogue, UnreadableFilesAreNotTakenForMissingOnes) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
   const std::string adat("a\0aaa\0", 6);
@@ -401,7 +401,7 @@ testing_support::RunResult RunWith(const Store& s, const std::string& input,
 // deletion whose save failed is undone, so its slot is not handed to the next
 // addition while the index on the disk still lists its record; an addition
 // whose record or save failed is not there. Each failure is said.
-TEST(IndexedStoreDialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
+TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   using Rows = std::vector<std::pair<std::string, std::string>>;
   struct Case {
@@ -471,7 +471,7 @@ TEST(IndexedStoreDialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
 
 // A link planted at the temporary file's name, by anyone who may write to the
 // folder, never turns a save against the file it points to.
-TEST(IndexedStoreDialogue, LinkAtTheTemporaryNameIsNotFollowed) {
+TEST(Dialogue, LinkAtTheTemporaryNameIsNotFollowed) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   struct Case {
     const char* what;
@@ -513,7 +513,7 @@ std::vector<std::string> Files(const std::string& dir) {
   return names;
 }
 
-TEST(IndexedStoreDialogue, SecondProgramInTheSameFolderIsRefused) {
+TEST(Dialogue, SecondProgramInTheSameFolderIsRefused) {
   Store s;
   testing_support::RunningProgram first(PROGRAM_PATH, s.dir.path());
   const std::string menu = kMenu.substr(0, kMenu.size() - 1);
@@ -556,7 +556,7 @@ TEST(IndexedStoreDialogue, SecondProgramInTheSameFolderIsRefused) {
   EXPECT_EQ(s.Index(), " 2 | a:0 c:1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, FolderThatCannotBeLockedIsRefused) {
+TEST(Dialogue, FolderThatCannotBeLockedIsRefused) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
   // A folder whose names can be used but not listed cannot be opened to lock.
@@ -578,7 +578,7 @@ TEST(IndexedStoreDialogue, FolderThatCannotBeLockedIsRefused) {
   EXPECT_EQ(read_file(s.ind()), index);
 }
 
-TEST(IndexedStoreDialogue, EndOfInputLeavesAsKeyZero) {
+TEST(Dialogue, EndOfInputLeavesAsKeyZero) {
   struct Case {
     const char* what;
     std::string input;
@@ -622,7 +622,7 @@ Ended Interrupt(const std::string& dir, const std::string& input, const std::str
   return {program.out(), program.exited(), program.status()};
 }
 
-TEST(IndexedStoreDialogue, SignalsEndItAsKeyZero) {
+TEST(Dialogue, SignalsEndItAsKeyZero) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   struct Case {
     const char* what;
@@ -655,7 +655,7 @@ TEST(IndexedStoreDialogue, SignalsEndItAsKeyZero) {
 // A reader of the output that goes away ends the store as it ends the
 // standard tools, by SIGPIPE, but only once the index is saved; a full disk
 // under the output is said, and the status is 1.
-TEST(IndexedStoreDialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
+TEST(Dialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   struct Case {
     const char* what;
@@ -682,7 +682,7 @@ TEST(IndexedStoreDialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
   }
 }
 
-TEST(IndexedStoreDialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
+TEST(Dialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   // Started with one of its ending signals ignored, as nohup starts it
   // (SIGHUP) or a shell without job control puts it in the background
@@ -708,7 +708,7 @@ TEST(IndexedStoreDialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
   }
 }
 
-TEST(IndexedStoreDialogue, KilledOutrightAtTheMenuKeepsEveryChange) {
+TEST(Dialogue, KilledOutrightAtTheMenuKeepsEveryChange) {
   // Killed at the menu after two additions and a deletion, with no chance to
   // save on leaving: each change was saved before the menu came back.
   TempDir dir;

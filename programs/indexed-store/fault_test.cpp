@@ -147,7 +147,7 @@ Records After(const Session& s, std::size_t dropped) {
 // The order of the steps that make a change last: a record is sent to the
 // disk right after it is written, and the index is renamed into place only
 // once the whole new one is on the disk, and the rename is sent after it.
-TEST(IndexedStoreFileSteps, ChangesReachTheDiskInOrder) {
+TEST(FileSteps, ChangesReachTheDiskInOrder) {
   for (const Session& s : kSessions) {
     SCOPED_TRACE(s.name);
     TempDir dir, logs;
@@ -196,9 +196,9 @@ struct Error {
 void PrintTo(const Error& e, std::ostream* os) { *os << e.name; }
 
 // One error a test, so that the three run side by side.
-class IndexedStoreFaults : public testing::TestWithParam<Error> {};
+class Faults : public testing::TestWithParam<Error> {};
 
-TEST_P(IndexedStoreFaults, EveryFailedStepKeepsTheFilesInAgreement) {
+TEST_P(Faults, EveryFailedStepKeepsTheFilesInAgreement) {
   const Error error = GetParam();
   for (const Session& s : kSessions) {
     TempDir logs;
@@ -266,7 +266,7 @@ TEST_P(IndexedStoreFaults, EveryFailedStepKeepsTheFilesInAgreement) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, IndexedStoreFaults,
+INSTANTIATE_TEST_SUITE_P(Errors, Faults,
                          testing::Values(Error{ENOSPC, "no_space"}, Error{EIO, "io_error"},
                                          Error{EACCES, "permission_denied"}),
                          [](const testing::TestParamInfo<Error>& info) { return info.param.name; });

@@ -57,7 +57,7 @@ struct Terminal {
   std::size_t seen_ = 0;
 };
 
-TEST(IndexedStoreTerminal, MenuTakesKeysWithoutEnterAndIgnoresOthers) {
+TEST(Terminal, MenuTakesKeysWithoutEnterAndIgnoresOthers) {
   Terminal t;
   t.Menu();
   t.session.send("x9\x1b[A");
@@ -84,7 +84,7 @@ void ExpectCtrlCEndsAsKeyZero(Terminal& t, const termios& before) {
   EXPECT_TRUE(same_mode(t.session.mode(), before));
 }
 
-TEST(IndexedStoreTerminal, CtrlCAtTheMenuSavesTheIndex) {
+TEST(Terminal, CtrlCAtTheMenuSavesTheIndex) {
   Terminal t;
   t.Menu();
   termios before = t.Add("a", "aaa");
@@ -94,7 +94,7 @@ TEST(IndexedStoreTerminal, CtrlCAtTheMenuSavesTheIndex) {
   EXPECT_FALSE(testing_support::file_exists(t.dir.file("adatc.ind.tmp")));
 }
 
-TEST(IndexedStoreTerminal, CtrlCAtTheIdentifierPromptDropsTheCommand) {
+TEST(Terminal, CtrlCAtTheIdentifierPromptDropsTheCommand) {
   Terminal t;
   t.Menu();
   termios before = t.Add("a", "aaa");

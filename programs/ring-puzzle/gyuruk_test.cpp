@@ -74,7 +74,7 @@ bool legal(const std::string& state, std::size_t ring) {
   return true;
 }
 
-TEST(RingMoves, ThreeAndFourRings) {
+TEST(Moves, ThreeAndFourRings) {
   EXPECT_EQ(states(solve(3)), (std::vector<std::string>{"111", "011", "010", "110", "100", "000"}));
   EXPECT_EQ(states(solve(4)),
             (std::vector<std::string>{"1111", "1011", "0011", "0010", "1010", "1110", "0110",
@@ -83,7 +83,7 @@ TEST(RingMoves, ThreeAndFourRings) {
   EXPECT_EQ(states(solve(2)), (std::vector<std::string>{"11", "10", "00"}));
 }
 
-TEST(RingMoves, EveryCountTakesTheLeastMovesOneLegalMoveAtATime) {
+TEST(Moves, EveryCountTakesTheLeastMovesOneLegalMoveAtATime) {
   const int moves[] = {1, 2, 5, 10, 21, 42, 85, 170, 341};
   for (int rings = 1; rings <= 9; ++rings) {
     SCOPED_TRACE(rings);
@@ -108,7 +108,7 @@ TEST(RingMoves, EveryCountTakesTheLeastMovesOneLegalMoveAtATime) {
   }
 }
 
-TEST(RingMoves, NoRingsGiveTheEmptyStateOnly) {
+TEST(Moves, NoRingsGiveTheEmptyStateOnly) {
   for (int rings : {0, -4}) {
     std::vector<Step> steps = solve(rings);
     ASSERT_EQ(steps.size(), 1u);
@@ -117,7 +117,7 @@ TEST(RingMoves, NoRingsGiveTheEmptyStateOnly) {
   }
 }
 
-TEST(RingMoves, RingsAlreadyInPlaceAreNotMoved) {
+TEST(Moves, RingsAlreadyInPlaceAreNotMoved) {
   // Nothing to print, so no key is waited for either.
   Gyuruk.fill(0);
   n = 3;

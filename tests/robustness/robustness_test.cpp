@@ -208,13 +208,13 @@ TEST_P(StandardStreams, ClosedOnesAreNeverAFileOfTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, StandardStreams, testing::ValuesIn(kPrograms), param_name);
 
-TEST(Robustness, EveryListedProgramHasItsRuns) {
+TEST(Runs, EveryListedProgramHasItsRuns) {
   std::vector<std::string> ours;
   for (const auto& p : kPrograms) ours.emplace_back(p.name);
   EXPECT_EQ(ours, listed_programs()) << "the runs must follow programs/list.txt, in its order";
 }
 
-TEST(Robustness, RecordStoreNeverLosesASavedRecord) {
+TEST(RecordStore, NeverLosesASavedRecord) {
   const Program& store = kPrograms[0];
   ASSERT_TRUE(is_store(store));
   for (const auto& input : hostile_inputs(store)) {
