@@ -10,8 +10,8 @@
 
 namespace {
 
-const std::string kBefore = "Rendez\xc3\xa9s el\xc5\x91tt";
-const std::string kAfter = "Rendez\xc3\xa9s ut\xc3\xa1n";
+const std::string kBefore = "Rendezés előtt";
+const std::string kAfter = "Rendezés után";
 
 // One run's output, taken apart: the two number lines, after checking
 // the four-line shape and the headings.

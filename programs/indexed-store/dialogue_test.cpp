@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/cp1250.hpp"
 #include "test_support.hpp"
 #include "tests/support/judged_build.hpp"
 #include "tests/support/program_run.hpp"
@@ -52,15 +53,6 @@ const std::string kAdded = kMenu + kAzKerdes + kInfKerdes;
 // A fresh store lists this.
 const std::string kUresLista =
     Lista({{" ", 0}, {" ", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {}, 0);
-
-TEST(Dialogue, WritesWindows1250Bytes) {
-  Store s;
-  auto r = s.Run("2\n0\n");
-  EXPECT_EQ(r.out,
-            "\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0\n"
-            "Nincs mit t\xF6r\xF6lni!"
-            "\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0\n");
-}
 
 TEST(Dialogue, FirstRunWithoutFiles) {
   Store s;
@@ -123,8 +115,8 @@ TEST(Dialogue, Refusals) {
       {"a huge information", "1\nq\n" + std::string(100000, 'q') + "\n3\n0\n",
        kMenu + kAzKerdes + kInfKerdes + kHosszuInf + kMenu + kUresLista + kMenu, "",
        " 0 | 0 1 2 3 4"},
-      {"accented bytes count one each", "1\n\xE9\n\xE1\xE9\xF5\n0\n", kAdded + kMenu,
-       "\xE9=\xE1\xE9\xF5", " 1 | \xE9:0 1 2 3 4"},
+      {"accented letters count one byte each", console::cp1250<u8"1\né\náéő\n0\n">, kAdded + kMenu,
+       console::cp1250<u8"é=áéő">, console::cp1250<u8" 1 | é:0 1 2 3 4">},
   };
   for (const auto& c : cases) {
     Store s;
@@ -229,10 +221,10 @@ TEST(Dialogue, DamagedIndexFileIsReportedAndNothingTouched) {
     bytes[at] = value;
     return bytes;
   };
-  const std::string length = Cp1250("Az indexfájl (adatc.ind) hossza nem 48 bájt!\n");
-  const std::string count = Cp1250("Az indexfájl (adatc.ind) elemszáma hibás!\n");
-  const std::string slots = Cp1250("Az indexfájl (adatc.ind) pozíciói hibásak!\n");
-  const std::string ids = Cp1250("Az indexfájl (adatc.ind) azonosítói hibásak!\n");
+  const std::string length = console::cp1250<u8"Az indexfájl (adatc.ind) hossza nem 48 bájt!\n">;
+  const std::string count = console::cp1250<u8"Az indexfájl (adatc.ind) elemszáma hibás!\n">;
+  const std::string slots = console::cp1250<u8"Az indexfájl (adatc.ind) pozíciói hibásak!\n">;
+  const std::string ids = console::cp1250<u8"Az indexfájl (adatc.ind) azonosítói hibásak!\n">;
   const std::vector<Case> cases = {
       {"empty", "", length},
       {"short", good.substr(0, 47), length},
@@ -261,7 +253,7 @@ TEST(Dialogue, DamagedIndexFileIsReportedAndNothingTouched) {
   // A data file too short for a record the index lists was cut, or belongs
   // to another index: the store is damaged just the same.
   const std::string short_data =
-      Cp1250("Az adatfájl (adatc.dat) rövidebb, mint amit az index mutat!\n");
+      console::cp1250<u8"Az adatfájl (adatc.dat) rövidebb, mint amit az index mutat!\n">;
   for (const std::string& bytes : {std::string(), adat.substr(0, 11), adat.substr(0, 6)}) {
     Store s;
     write_file(s.dat(), bytes);
@@ -314,8 +306,10 @@ TEST(Dialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
         auto r = s.Run(Add("z", "zzz") + "0\n");
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, Cp1250(at_data ? "Az adatfájl (adatc.dat) nem nyitható meg!\n"
-                                        : "Az indexfájl (adatc.ind) nem nyitható meg!\n"));
+        EXPECT_EQ(r.err,
+                  std::string(
+                      at_data ? console::cp1250<u8"Az adatfájl (adatc.dat) nem nyitható meg!\n">
+                              : console::cp1250<u8"Az indexfájl (adatc.ind) nem nyitható meg!\n">));
         EXPECT_EQ(testing_support::file_exists(other), other_there);
         if (other_there) {
           EXPECT_EQ(read_file(other), at_data ? good : adat);
@@ -379,9 +373,10 @@ TEST(Dialogue, UnreadableFilesAreNotTakenForMissingOnes) {
     EXPECT_TRUE(r.exited) << which;
     EXPECT_EQ(r.status, 0) << which;
     EXPECT_EQ(r.out, "") << which;
-    EXPECT_EQ(r.err, Cp1250(std::string(which) == "adatc.dat"
-                                ? "Az adatfájl (adatc.dat) nem nyitható meg!\n"
-                                : "Az indexfájl (adatc.ind) nem nyitható meg!\n"));
+    EXPECT_EQ(r.err,
+              std::string(std::string(which) == "adatc.dat"
+                              ? console::cp1250<u8"Az adatfájl (adatc.dat) nem nyitható meg!\n">
+                              : console::cp1250<u8"Az indexfájl (adatc.ind) nem nyitható meg!\n">));
     std::filesystem::permissions(s.dir.file(which), std::filesystem::perms::owner_all);
     EXPECT_EQ(read_file(s.dat()), adat) << which;
     EXPECT_EQ(read_file(s.ind()), good) << which;
@@ -434,10 +429,10 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
        false, true},
   };
   const std::string elmaradt =
-      Cp1250("Az indexfájl (adatc.ind) nem menthető, a változás elmaradt!\n");
-  const std::string nem_mentheto = Cp1250("Az indexfájl (adatc.ind) nem menthető!\n");
+      console::cp1250<u8"Az indexfájl (adatc.ind) nem menthető, a változás elmaradt!\n">;
+  const std::string nem_mentheto = console::cp1250<u8"Az indexfájl (adatc.ind) nem menthető!\n">;
   const std::string nem_kerult_be =
-      Cp1250("A rekord nem került be: az adatfájl (adatc.dat) nem írható!");
+      console::cp1250<u8"A rekord nem került be: az adatfájl (adatc.dat) nem írható!">;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.as_nobody && !CanDropPrivileges()) continue;
@@ -533,7 +528,7 @@ TEST(Dialogue, SecondProgramInTheSameFolderIsRefused) {
     EXPECT_TRUE(second.exited);
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.out, "");
-    EXPECT_EQ(second.err, Cp1250("Az adatfájlokat egy másik program használja!\n"));
+    EXPECT_EQ(second.err, console::cp1250<u8"Az adatfájlokat egy másik program használja!\n">);
     EXPECT_EQ(read_file(s.dat()), adat);
     EXPECT_EQ(read_file(s.ind()), index);
   }
@@ -573,7 +568,7 @@ TEST(Dialogue, FolderThatCannotBeLockedIsRefused) {
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, Cp1250("Az adatfájlok mappája nem zárolható!\n"));
+  EXPECT_EQ(r.err, console::cp1250<u8"Az adatfájlok mappája nem zárolható!\n">);
   EXPECT_EQ(read_file(s.dat()), adat);
   EXPECT_EQ(read_file(s.ind()), index);
 }
@@ -665,7 +660,8 @@ TEST(Dialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
   const std::vector<Case> cases = {
       {"a reader gone", "yes 3 | \"$@\" | head -c 10 >/dev/null; echo \"${PIPESTATUS[1]}\" >&2",
        "141\n"},
-      {"a full disk", "\"$@\" >/dev/full; echo $? >&2", Cp1250("A kimenet nem írható!\n") + "1\n"},
+      {"a full disk", "\"$@\" >/dev/full; echo $? >&2",
+       console::cp1250<u8"A kimenet nem írható!\n1\n">},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cp1250.hpp"
 #include "test_support.hpp"
 #include "tests/support/lines.hpp"
 #include "tests/support/program_run.hpp"
@@ -229,7 +230,7 @@ TEST_P(Faults, EveryFailedStepKeepsTheFilesInAgreement) {
         // Told: the refusals and failed saves on standard error, a record
         // that could not be written in the dialogue.
         EXPECT_TRUE(!r.err.empty() ||
-                    r.out.find(Cp1250("A rekord nem került be")) != std::string::npos)
+                    r.out.find(console::cp1250<u8"A rekord nem került be">) != std::string::npos)
             << r.out;
         Records shown;
         if (!LastListing(r.out, shown)) {

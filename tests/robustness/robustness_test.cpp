@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cp1250.hpp"
 #include "program_runs.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -177,8 +178,9 @@ TEST_P(StandardStreams, OutputToAFullDeviceIsSaidWithStatusOne) {
   auto result = run_redirected(p, dir, ">/dev/full");
   EXPECT_TRUE(result.exited) << "signal " << result.signal;
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, listed_encoding(p.name) == "cp1250" ? "A kimenet nem \xEDrhat\xF3!\n"
-                                                            : "A kimenet nem írható!\n");
+  EXPECT_EQ(result.err, listed_encoding(p.name) == "cp1250"
+                            ? console::cp1250<u8"A kimenet nem írható!\n">
+                            : "A kimenet nem írható!\n");
   if (is_store(p)) sound_store(dir, "output to /dev/full");
 }
 
