@@ -1,20 +1,23 @@
 # suite_program(<deliverable>
-#   MAIN <file>              the unit with main and the dialogue
-#   [ROUTINES <files>...]    the routines the tests call directly
+#   MAIN <file>                the unit with main and the dialogue
+#   [ROUTINES <files>...]      the routines the tests call directly
 #   [PLATFORM_ROUTINES <names>...]
-#                            routines the system does its own way: <name>_posix.cpp
-#                            or <name>_windows.cpp, whichever the build is for
-#   [LIBRARIES <targets>...] what the program needs beside the console
-#                            (extended for the real-number programs)
-#   [DATA <files>...]        files the program reads where it is started,
-#                            installed where a user starts it
-#   [TESTS <files>...])      GoogleTest sources: dialogue_test.cpp,
-#                            terminal_test.cpp and unit tests (any other name)
+#                              routines the system does its own way: <name>_posix.cpp
+#                              or <name>_windows.cpp, whichever the build is for
+#   [LIBRARIES <targets>...]   what the program needs beside the console
+#                              (extended for the real-number programs)
+#   [DATA <files>...]          files the program reads where it is started,
+#                              installed where a user starts it
+#   [TESTS <files>...]         GoogleTest sources: dialogue_test.cpp,
+#                              terminal_test.cpp and unit tests (any other name)
+#   [SYSTEM_TESTS <files>...]) GoogleTest sources that run the built program
+#                              in a way of their own, such as killing it at
+#                              random moments
 #
 # The program is built to bin/<deliverable>; its tests to test-bin/, with
 # PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder.
 function(suite_program name)
-  cmake_parse_arguments(P "" "MAIN" "ROUTINES;PLATFORM_ROUTINES;LIBRARIES;DATA;TESTS" ${ARGN})
+  cmake_parse_arguments(P "" "MAIN" "ROUTINES;PLATFORM_ROUTINES;LIBRARIES;DATA;TESTS;SYSTEM_TESTS" ${ARGN})
   if(NOT name IN_LIST SUITE_PROGRAM_NAMES)
     message(FATAL_ERROR "${name} is not in programs/list.txt")
   endif()
@@ -65,10 +68,11 @@ function(suite_program name)
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 
   if(SUITE_TESTS)
-    # Three kinds of test, each an executable and a CTest label of its own:
+    # Four kinds of test, each an executable and a CTest label of its own:
     # dialogue_test.cpp runs the built program through pipes (and so can judge
     # another build through a launcher), terminal_test.cpp runs it under a
-    # pseudo-terminal, and every other file calls the routines directly.
+    # pseudo-terminal, the system tests run it as they say, and every other
+    # file calls the routines directly.
     set(unit_tests)
     set(dialogue_tests)
     set(terminal_tests)
@@ -85,6 +89,7 @@ function(suite_program name)
     suite_test(${name} ${name}_test unit "${unit_tests}")
     suite_test(${name} ${name}_dialogue_test dialogue "${dialogue_tests}")
     suite_test(${name} ${name}_terminal_test terminal "${terminal_tests}")
+    suite_test(${name} ${name}_system_test system "${P_SYSTEM_TESTS}")
   endif()
 endfunction()
 

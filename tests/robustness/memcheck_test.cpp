@@ -29,9 +29,9 @@ std::vector<std::string> memcheck_inputs(const Program& p) {
   return {dialogue(p), refused};
 }
 
-class Memcheck : public testing::TestWithParam<Program> {};
+class Runs : public testing::TestWithParam<Program> {};
 
-TEST_P(Memcheck, RunsAreClean) {
+TEST_P(Runs, AreClean) {
   const Program& p = GetParam();
   for (const auto& input : memcheck_inputs(p)) {
     TempDir dir;
@@ -45,6 +45,6 @@ TEST_P(Memcheck, RunsAreClean) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Memcheck, testing::ValuesIn(kPrograms), param_name);
+INSTANTIATE_TEST_SUITE_P(Programs, Runs, testing::ValuesIn(kPrograms), param_name);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cp1250.hpp"
 #include "program_runs.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -177,8 +178,9 @@ TEST_P(StandardStreams, OutputToAFullDeviceIsSaidWithStatusOne) {
   auto result = run_redirected(p, dir, ">/dev/full");
   EXPECT_TRUE(result.exited) << "signal " << result.signal;
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, listed_encoding(p.name) == "cp1250" ? "A kimenet nem \xEDrhat\xF3!\n"
-                                                            : "A kimenet nem írható!\n");
+  EXPECT_EQ(result.err, listed_encoding(p.name) == "cp1250"
+                            ? console::cp1250<u8"A kimenet nem írható!\n">
+                            : "A kimenet nem írható!\n");
   if (is_store(p)) sound_store(dir, "output to /dev/full");
 }
 
@@ -208,13 +210,13 @@ TEST_P(StandardStreams, ClosedOnesAreNeverAFileOfTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, StandardStreams, testing::ValuesIn(kPrograms), param_name);
 
-TEST(Robustness, EveryListedProgramHasItsRuns) {
+TEST(Runs, EveryListedProgramHasItsRuns) {
   std::vector<std::string> ours;
   for (const auto& p : kPrograms) ours.emplace_back(p.name);
   EXPECT_EQ(ours, listed_programs()) << "the runs must follow programs/list.txt, in its order";
 }
 
-TEST(Robustness, RecordStoreNeverLosesASavedRecord) {
+TEST(RecordStore, NeverLosesASavedRecord) {
   const Program& store = kPrograms[0];
   ASSERT_TRUE(is_store(store));
   for (const auto& input : hostile_inputs(store)) {

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "listed_programs.hpp"
+#include "tests/support/lines.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -71,8 +71,7 @@ TEST_F(RunScript, AloneListsEveryProgramInOrder) {
   RunResult r = run({});
   EXPECT_TRUE(r.exited && r.status == 0);
   std::string names;
-  std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);) {
+  for (const std::string& line : testing_support::lines_of(r.out)) {
     if (line.rfind("  ", 0) == 0) names += line.substr(2, line.find(' ', 2) - 2) + " ";
   }
   std::string expected;

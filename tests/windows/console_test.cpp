@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "console/cp1250.hpp"
+
 namespace {
 
 constexpr UINT kOwnCodePage = 852;  // a Hungarian console's OEM code page
@@ -60,12 +62,13 @@ struct Case {
   bool ctrl_c_a_key = false;
 };
 
-// UTF-8 and Windows-1250 texts of the programs, as bytes.
-#define PAGED_PROMPTS                              \
-  "Adatok sz\xC3\xA1ma (0-10):1. adat:2. adat:3. " \
-  "adat:Egy k\xC3\xA9perny\xC5\x91n l\xC3\xA9v\xC5\x91 adatok sz\xC3\xA1ma (1-10):"
+// The programs' texts: UTF-8 ones as they read, Windows-1250 ones through
+// cp1250<>.
+#define PAGED_PROMPTS                                                           \
+  "Adatok száma (0-10):1. adat:2. adat:3. adat:Egy képernyőn lévő adatok " \
+  "száma (1-10):"
 #define PAGED_WINDOW(first, second) "\r\nSsz. Elem\r\n" first second
-#define STORE_MENU "\r\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0"
+#define STORE_MENU u8"\r\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0"
 
 // Every program, ended the plainest way at its first wait.
 std::vector<Case> code_page_cases() {
@@ -125,22 +128,22 @@ std::vector<Case> all_cases() {
        kEndedByTheEvent, nullptr},
       {"store-ctrl-c-at-the-menu", "indexed-store", 1250, false, L"1a\rabc\r", "karakter):\r\nFelv",
        L"\x03", kNoEvent, 0,
-       STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):Inform\xE1"
-                  "ci\xF3 (max 3 karakter):" STORE_MENU "\r\n",
+       console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):Információ (max 3 "
+                                  u8"karakter):" STORE_MENU u8"\r\n">,
        1},
       {"accents-typed", "char-stats", 1250, false, L"\x00E9\x0151\x00E9 \r", nullptr, L"", kNoEvent,
        0,
-       "A sztring:A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk:\r\n"
-       "    1 db\r\n\xE9   2 db\r\n\xF5   1 db\r\n"},
+       console::cp1250<u8"A sztring:A különböző jelek és darabszámuk:\r\n"
+                       u8"    1 db\r\né   2 db\r\nő   1 db\r\n">},
       {"ctrl-c-as-a-key", "paged-list", 65001, true, three, "Ssz. Elem", L"\x03", kNoEvent,
        STATUS_CONTROL_C_EXIT, nullptr, -1, false, true},
       {"store-ctrl-c-as-a-key", "indexed-store", 1250, false, L"1a\rabc\r", "karakter):\r\nFelv",
        L"\x03", kNoEvent, 0,
-       STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):Inform\xE1"
-                  "ci\xF3 (max 3 karakter):" STORE_MENU "\r\n",
+       console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):Információ (max 3 "
+                                  u8"karakter):" STORE_MENU u8"\r\n">,
        1, false, true},
       {"store-ctrl-c-at-an-answer", "indexed-store", 1250, false, L"1", "(max 1", L"", CTRL_C_EVENT,
-       0, STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):\r\n", 0, true},
+       0, console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):\r\n">, 0, true},
       // Last: under wine the program ends with its line read still pending
       // in the console, and that read would take the next case's first line.
       {"ctrl-c-at-an-answer", "circle-metrics", 65001, true, L"", "sugara", L"", CTRL_C_EVENT,
