@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/program_list.hpp"
+
 namespace {
 
 constexpr UINT kOwnCodePage = 852;  // a Hungarian console's OEM code page
@@ -67,36 +69,41 @@ struct Case {
 #define PAGED_WINDOW(first, second) "\r\nSsz. Elem\r\n" first second
 #define STORE_MENU "\r\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0"
 
-// Every program, ended the plainest way at its first wait.
+// The programs as their folders declare them, compiled in by the build.
+const program_list::List& declared() {
+  static const program_list::List list = program_list::parse_all({
+#include "program_declarations.inc"
+  });
+  return list;
+}
+
+// A dialogue's bytes as keys typed: a line break is Enter, the byte 0 and the
+// code after it a key without a character, any other byte its character.
+std::wstring typed_keys(const std::string& bytes) {
+  std::wstring keys;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b == '\n') {
+      keys += L'\r';
+    } else if (b == 0 && i + 1 < bytes.size()) {
+      keys += static_cast<wchar_t>(0xE000 + static_cast<unsigned char>(bytes[++i]));
+    } else {
+      keys += static_cast<wchar_t>(b);
+    }
+  }
+  return keys;
+}
+
+// Every program through its short dialogue, typed at once. On a terminal's
+// keys (ESC [ ...) a program here sees Esc and then characters, as a console
+// gives them: each dialogue still ends its program.
 std::vector<Case> code_page_cases() {
-  struct Ending {
-    const char* program;
-    UINT code_page;
-    std::wstring typed;
-  };
-  const std::wstring end_of_input = L"\x1a\r";
-  const std::array<Ending, 16> endings{{
-      {"indexed-store", 1250, L"0"},
-      {"paged-list", 65001, end_of_input},
-      {"heap-sort", 65001, end_of_input},
-      {"quick-sort", 65001, end_of_input},
-      {"ring-puzzle", 65001, L"1\rxxxx"},
-      {"digit-expr", 65001, end_of_input},
-      {"base-convert", 65001, end_of_input},
-      {"char-stats", 1250, end_of_input},
-      {"distinct-chars", 1250, end_of_input},
-      {"text-pager", 65001, L"x"},
-      {"shop-debts", 65001, end_of_input},
-      {"column-purge", 65001, end_of_input},
-      {"mean-deviation", 65001, end_of_input},
-      {"positive-stats", 65001, end_of_input},
-      {"monotone-check", 65001, end_of_input},
-      {"circle-metrics", 65001, end_of_input},
-  }};
   std::vector<Case> cases;
-  for (const auto& e : endings) {
-    cases.push_back(
-        {e.program, e.program, e.code_page, true, e.typed, nullptr, L"", kNoEvent, 0, nullptr});
+  for (const auto& p : declared().programs) {
+    const UINT code_page = p.encoding == "cp1250" ? 1250 : 65001;
+    cases.push_back({p.name.c_str(), p.name.c_str(), code_page, true,
+                     typed_keys(program_list::joined(p.dialogue)), nullptr, L"", kNoEvent, 0,
+                     nullptr});
   }
   return cases;
 }
@@ -337,9 +344,18 @@ std::wstring new_folder() {
   }
 }
 
-void remove_folder(const std::wstring& folder) {
-  for (const wchar_t* name : {L"adatc.dat", L"adatc.ind", L"adatc.ind.tmp", L"text-pager.cpp"}) {
-    DeleteFileW((folder + L"\\" + name).c_str());
+std::wstring wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+const program_list::Program* declared_program(const char* name) {
+  return program_list::find(declared().programs, name);
+}
+
+// The files a program makes in its folder, and those it reads there.
+void remove_folder(const std::wstring& folder, const program_list::Program* p) {
+  if (p != nullptr) {
+    for (const auto* files : {&p->creates, &p->reads}) {
+      for (const auto& name : *files) DeleteFileW((folder + L"\\" + wide(name)).c_str());
+    }
   }
   RemoveDirectoryW(folder.c_str());
 }
@@ -369,6 +385,11 @@ Result run_case(const Case& c) {
     std::fprintf(stderr, "%s: %s\n", c.name, what);
     ok = false;
   };
+  const program_list::Program* program = declared_program(c.program);
+  if (program == nullptr) {
+    fail("no folder of programs/ declares it");
+    return Result::failed;
+  }
   if (!take_console()) {
     fail("no console to run in");
     return Result::failed;
@@ -378,9 +399,9 @@ Result run_case(const Case& c) {
     fail("no folder to run in");
     return Result::failed;
   }
-  if (std::strcmp(c.program, "text-pager") == 0) {
-    // A text of two lines: one pause, at its end.
-    HANDLE text = CreateFileW((folder + L"\\text-pager.cpp").c_str(), GENERIC_WRITE, 0, nullptr,
+  for (const auto& name : program->reads) {
+    // A text of two lines for each file it reads: the pager pauses once, at its end.
+    HANDLE text = CreateFileW((folder + L"\\" + wide(name)).c_str(), GENERIC_WRITE, 0, nullptr,
                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(text, "one\ntwo\n", 8, &written, nullptr);
@@ -398,7 +419,7 @@ Result run_case(const Case& c) {
   FlushConsoleInputBuffer(g_in);
   if (!start(c, folder, run)) {
     SetConsoleMode(g_in, console_mode);
-    remove_folder(folder);
+    remove_folder(folder, program);
     return Result::failed;
   }
   // The program's code pages are set before main: the console reads them
@@ -440,7 +461,7 @@ Result run_case(const Case& c) {
       TerminateProcess(run.process.hProcess, 1);
       WaitForSingleObject(run.process.hProcess, INFINITE);
       SetConsoleMode(g_in, console_mode);
-      remove_folder(folder);
+      remove_folder(folder, program);
       return Result::skipped;
     }
   }
@@ -493,7 +514,7 @@ Result run_case(const Case& c) {
   CloseHandle(run.process.hProcess);
   CloseHandle(run.process.hThread);
   if (run.output != nullptr) CloseHandle(run.output);
-  remove_folder(folder);
+  remove_folder(folder, program);
   if (ok && unseen) return Result::unseen;
   return ok ? Result::passed : Result::failed;
 }
@@ -501,6 +522,10 @@ Result run_case(const Case& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!declared().error.empty()) {
+    std::fprintf(stderr, "%s\n", declared().error.c_str());
+    return 1;
+  }
   const std::vector<Case> cases = all_cases();
   if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
     for (const auto& c : cases) std::printf("%s\n", c.name);
