@@ -5,12 +5,13 @@
 suite_programs_folder=${BASH_SOURCE[0]%/*}
 
 # program_names: every program's name into the array program_names, in name
-# order (a folder of this one is a program).
+# order (a folder of this one with a program.txt is a program).
 program_names() {
-  local LC_ALL=C folder
+  local LC_ALL=C declaration folder
   program_names=()
-  for folder in "$suite_programs_folder"/*/; do
-    folder=${folder%/}
+  for declaration in "$suite_programs_folder"/*/program.txt; do
+    [ -f "$declaration" ] || continue
+    folder=${declaration%/program.txt}
     program_names+=("${folder##*/}")
   done
 }
