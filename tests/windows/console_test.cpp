@@ -45,7 +45,6 @@ const std::wstring kPageDown = L"\xE051";
 struct Case {
   const char* name;
   const char* program;
-  UINT code_page;       // the program's texts'
   bool output_console;  // standard output and error the console too, not pipes
   std::wstring typed;   // at once, once the program runs
   const char* shown;    // then, once this is on the screen or in the output,
@@ -100,8 +99,7 @@ std::wstring typed_keys(const std::string& bytes) {
 std::vector<Case> code_page_cases() {
   std::vector<Case> cases;
   for (const auto& p : declared().programs) {
-    const UINT code_page = p.encoding == "cp1250" ? 1250 : 65001;
-    cases.push_back({p.name.c_str(), p.name.c_str(), code_page, true,
+    cases.push_back({p.name.c_str(), p.name.c_str(), true,
                      typed_keys(program_list::joined(p.dialogue)), nullptr, L"", kNoEvent, 0,
                      nullptr});
   }
@@ -112,45 +110,44 @@ std::vector<Case> all_cases() {
   std::vector<Case> cases = code_page_cases();
   const std::wstring three = L"3\r10\r20\r30\r1\r";
   const std::vector<Case> more = {
-      {"keys", "paged-list", 65001, false,
+      {"keys", "paged-list", false,
        three + kDown + kLeft + kDown + kUp + kHome + kEnd + kPageUp + L"\x1b", nullptr, L"",
        kNoEvent, 0,
        PAGED_PROMPTS PAGED_WINDOW("  1. 10\r\n", "") PAGED_WINDOW("  2. 20\r\n", "") PAGED_WINDOW(
            "  3. 30\r\n", "") PAGED_WINDOW("  2. 20\r\n", "") PAGED_WINDOW("  1. 10\r\n", "")
            PAGED_WINDOW("  3. 30\r\n", "") PAGED_WINDOW("  2. 20\r\n", "")},
-      {"esc-at-once", "paged-list", 65001, false, three, "Ssz. Elem", L"\x1b", kNoEvent, 0,
+      {"esc-at-once", "paged-list", false, three, "Ssz. Elem", L"\x1b", kNoEvent, 0,
        PAGED_PROMPTS PAGED_WINDOW("  1. 10\r\n", "")},
-      {"page-keys", "paged-list", 65001, false,
-       L"3\r10\r20\r30\r2\r" + kPageDown + kPageUp + L"\x1b", nullptr, L"", kNoEvent, 0,
+      {"page-keys", "paged-list", false, L"3\r10\r20\r30\r2\r" + kPageDown + kPageUp + L"\x1b",
+       nullptr, L"", kNoEvent, 0,
        PAGED_PROMPTS PAGED_WINDOW("  1. 10\r\n", "  2. 20\r\n")
            PAGED_WINDOW("  2. 20\r\n", "  3. 30\r\n") PAGED_WINDOW("  1. 10\r\n", "  2. 20\r\n")},
-      {"ctrl-c-at-a-key", "paged-list", 65001, true, three, "Ssz. Elem", L"\x03", kNoEvent,
+      {"ctrl-c-at-a-key", "paged-list", true, three, "Ssz. Elem", L"\x03", kNoEvent,
        kEndedByTheEvent, nullptr},
-      {"ctrl-break-at-an-answer", "mean-deviation", 65001, true, L"", "(1-10)", L"",
-       CTRL_BREAK_EVENT, kEndedByTheEvent, nullptr},
-      {"ctrl-break-at-a-key", "ring-puzzle", 65001, true, L"2\r", "llapot", L"", CTRL_BREAK_EVENT,
+      {"ctrl-break-at-an-answer", "mean-deviation", true, L"", "(1-10)", L"", CTRL_BREAK_EVENT,
        kEndedByTheEvent, nullptr},
-      {"store-ctrl-c-at-the-menu", "indexed-store", 1250, false, L"1a\rabc\r", "karakter):\r\nFelv",
+      {"ctrl-break-at-a-key", "ring-puzzle", true, L"2\r", "llapot", L"", CTRL_BREAK_EVENT,
+       kEndedByTheEvent, nullptr},
+      {"store-ctrl-c-at-the-menu", "indexed-store", false, L"1a\rabc\r", "karakter):\r\nFelv",
        L"\x03", kNoEvent, 0,
        STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):Inform\xE1"
                   "ci\xF3 (max 3 karakter):" STORE_MENU "\r\n",
        1},
-      {"accents-typed", "char-stats", 1250, false, L"\x00E9\x0151\x00E9 \r", nullptr, L"", kNoEvent,
-       0,
+      {"accents-typed", "char-stats", false, L"\x00E9\x0151\x00E9 \r", nullptr, L"", kNoEvent, 0,
        "A sztring:A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk:\r\n"
        "    1 db\r\n\xE9   2 db\r\n\xF5   1 db\r\n"},
-      {"ctrl-c-as-a-key", "paged-list", 65001, true, three, "Ssz. Elem", L"\x03", kNoEvent,
+      {"ctrl-c-as-a-key", "paged-list", true, three, "Ssz. Elem", L"\x03", kNoEvent,
        STATUS_CONTROL_C_EXIT, nullptr, -1, false, true},
-      {"store-ctrl-c-as-a-key", "indexed-store", 1250, false, L"1a\rabc\r", "karakter):\r\nFelv",
-       L"\x03", kNoEvent, 0,
+      {"store-ctrl-c-as-a-key", "indexed-store", false, L"1a\rabc\r", "karakter):\r\nFelv", L"\x03",
+       kNoEvent, 0,
        STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):Inform\xE1"
                   "ci\xF3 (max 3 karakter):" STORE_MENU "\r\n",
        1, false, true},
-      {"store-ctrl-c-at-an-answer", "indexed-store", 1250, false, L"1", "(max 1", L"", CTRL_C_EVENT,
-       0, STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):\r\n", 0, true},
+      {"store-ctrl-c-at-an-answer", "indexed-store", false, L"1", "(max 1", L"", CTRL_C_EVENT, 0,
+       STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):\r\n", 0, true},
       // Last: under wine the program ends with its line read still pending
       // in the console, and that read would take the next case's first line.
-      {"ctrl-c-at-an-answer", "circle-metrics", 65001, true, L"", "sugara", L"", CTRL_C_EVENT,
+      {"ctrl-c-at-an-answer", "circle-metrics", true, L"", "sugara", L"", CTRL_C_EVENT,
        kEndedByTheEvent, nullptr},
   };
   cases.insert(cases.end(), more.begin(), more.end());
@@ -422,12 +419,14 @@ Result run_case(const Case& c) {
     remove_folder(folder, program);
     return Result::failed;
   }
-  // The program's code pages are set before main: the console reads them
-  // while it runs; its output code page only when its output is the console.
-  const UINT output_code_page = c.output_console ? c.code_page : kOwnCodePage;
+  // The program's code pages, those of its texts, are set before main: the
+  // console reads them while it runs; its output code page only when its
+  // output is the console.
+  const UINT code_page = program->encoding == "cp1250" ? 1250 : 65001;
+  const UINT output_code_page = c.output_console ? code_page : kOwnCodePage;
   bool unseen = false;
   if (!wait_until(run, [&] {
-        return GetConsoleCP() == c.code_page && GetConsoleOutputCP() == output_code_page;
+        return GetConsoleCP() == code_page && GetConsoleOutputCP() == output_code_page;
       })) {
     if (WaitForSingleObject(run.process.hProcess, 0) == WAIT_OBJECT_0) {
       unseen = true;
