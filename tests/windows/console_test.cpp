@@ -341,7 +341,11 @@ std::wstring new_folder() {
   }
 }
 
-std::wstring wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+std::wstring wide(const std::string& ascii) {
+  std::wstring text;
+  for (char ch : ascii) text += static_cast<wchar_t>(static_cast<unsigned char>(ch));
+  return text;
+}
 
 const program_list::Program* declared_program(const char* name) {
   return program_list::find(declared().programs, name);
