@@ -6,8 +6,6 @@
 #                              or <name>_windows.cpp, whichever the build is for
 #   [LIBRARIES <targets>...]   what the program needs beside the console
 #                              (extended for the real-number programs)
-#   [DATA <files>...]          files the program reads where it is started,
-#                              installed where a user starts it
 #   [TESTS <files>...]         GoogleTest sources: dialogue_test.cpp,
 #                              terminal_test.cpp and unit tests (any other name)
 #   [SYSTEM_TESTS <files>...]) GoogleTest sources that run the built program
@@ -15,12 +13,17 @@
 #                              random moments
 #
 # The program is built to bin/<deliverable>; its tests to test-bin/, with
-# PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder.
+# PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder, and
+# the target <deliverable>_tests builds them all. What its program.txt
+# declares is taken from there: the files it reads where it is started are
+# installed where a user starts it, and the build stops when its sources
+# disagree with its encoding or its input (cmake/CheckProgramTexts.cmake).
 function(suite_program name)
-  cmake_parse_arguments(P "" "MAIN" "ROUTINES;PLATFORM_ROUTINES;LIBRARIES;DATA;TESTS;SYSTEM_TESTS" ${ARGN})
+  cmake_parse_arguments(P "" "MAIN" "ROUTINES;PLATFORM_ROUTINES;LIBRARIES;TESTS;SYSTEM_TESTS" ${ARGN})
   if(NOT name IN_LIST SUITE_PROGRAM_NAMES)
-    message(FATAL_ERROR "${name} is not in programs/list.txt")
+    message(FATAL_ERROR "suite_program(${name}): no folder programs/${name} declares it")
   endif()
+  set(P_DATA ${SUITE_PROGRAM_${name}_READS})
 
   if(WIN32)
     list(TRANSFORM P_PLATFORM_ROUTINES APPEND _windows.cpp)
@@ -48,6 +51,23 @@ function(suite_program name)
   target_compile_options(${name} PRIVATE ${SUITE_NO_EXCEPTIONS})
   target_link_options(${name} PRIVATE ${SUITE_PROGRAM_LINK_OPTIONS})
 
+  # Its declaration against its own sources, checked again whenever one changes.
+  set(sources ${P_MAIN} ${P_ROUTINES})
+  list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  list(JOIN sources "|" joined)
+  set(checked ${CMAKE_CURRENT_BINARY_DIR}/${name}_texts.checked)
+  add_custom_command(
+    OUTPUT ${checked}
+    COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DENCODING=${SUITE_PROGRAM_${name}_ENCODING}
+            -DINPUT=${SUITE_PROGRAM_${name}_INPUT} -DMAIN=${CMAKE_CURRENT_SOURCE_DIR}/${P_MAIN}
+            -DSOURCES=${joined} -DSTAMP=${checked}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckProgramTexts.cmake
+    DEPENDS ${sources} ${SUITE_PROGRAM_${name}_DECLARATION}
+            ${PROJECT_SOURCE_DIR}/cmake/CheckProgramTexts.cmake
+    COMMENT "Checking ${name}'s texts against its declaration"
+    VERBATIM)
+  target_sources(${name} PRIVATE ${checked})
+
   if(WIN32)
     # One folder to unpack and double-click in: the programs at its top, no
     # manual pages, and a program's files beside it, where a double-click
@@ -68,6 +88,7 @@ function(suite_program name)
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 
   if(SUITE_TESTS)
+    add_custom_target(${name}_tests)
     # Four kinds of test, each an executable and a CTest label of its own:
     # dialogue_test.cpp runs the built program through pipes (and so can judge
     # another build through a launcher), terminal_test.cpp runs it under a
@@ -104,6 +125,7 @@ function(suite_test name target label sources)
     PROGRAM_PATH="$<TARGET_FILE:${name}>"
     PROGRAM_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(${target} ${name})
+  add_dependencies(${name}_tests ${target})
 endfunction()
 
 # suite_gtest(<target> PREFIX <prefix> LABEL <label> [TIMEOUT <seconds>]

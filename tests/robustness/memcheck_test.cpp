@@ -23,7 +23,7 @@ using testing_support::TempDir;
 // the paths that refuse and ask again run under memcheck too.
 std::vector<std::string> memcheck_inputs(const Program& p) {
   std::string refused;
-  for (const auto& answer : p.answers) {
+  for (const auto& answer : p.dialogue) {
     refused += "x 99999999999 " + std::string(300, 'w') + "\n" + answer;
   }
   return {dialogue(p), refused};
@@ -45,6 +45,6 @@ TEST_P(Runs, AreClean) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Runs, testing::ValuesIn(kPrograms), param_name);
+INSTANTIATE_TEST_SUITE_P(Programs, Runs, testing::ValuesIn(programs()), param_name);
 
 }  // namespace
