@@ -107,19 +107,22 @@ function(suite_program name)
         list(APPEND unit_tests ${file})
       endif()
     endforeach()
-    suite_test(${name} ${name}_test unit "${unit_tests}")
-    suite_test(${name} ${name}_dialogue_test dialogue "${dialogue_tests}")
-    suite_test(${name} ${name}_terminal_test terminal "${terminal_tests}")
-    suite_test(${name} ${name}_system_test system "${P_SYSTEM_TESTS}")
+    suite_test(${name} ${name}_test unit 120 "${unit_tests}")
+    suite_test(${name} ${name}_dialogue_test dialogue 120 "${dialogue_tests}")
+    suite_test(${name} ${name}_terminal_test terminal 120 "${terminal_tests}")
+    # A system test starts the program hundreds of times: under the
+    # sanitizers, on a busy machine, that takes minutes.
+    suite_test(${name} ${name}_system_test system 600 "${P_SYSTEM_TESTS}")
   endif()
 endfunction()
 
-# suite_test(<program> <target> <label> <sources>): one test executable.
-function(suite_test name target label sources)
+# suite_test(<program> <target> <label> <timeout> <sources>): one test
+# executable, each of its tests given <timeout> seconds.
+function(suite_test name target label timeout sources)
   if(NOT sources)
     return()
   endif()
-  suite_gtest(${target} PREFIX ${name} LABEL ${label} SOURCES ${sources}
+  suite_gtest(${target} PREFIX ${name} LABEL ${label} TIMEOUT ${timeout} SOURCES ${sources}
               LIBRARIES ${name}_routines suite_test_support)
   target_compile_definitions(${target} PRIVATE
     PROGRAM_PATH="$<TARGET_FILE:${name}>"

@@ -89,8 +89,8 @@ class RunnerSignals {
 };
 
 // The signal that ended a program sent `sig` while it ran, started each way
-// the tests start one; 0 when it lived on. Each is sent once the program
-// runs, never while it is still being started.
+// the tests start one; 0 when it lived on for a second. Each is sent once
+// the program runs, never while it is still being started.
 int ended_whole_input(int sig) {
   // The shell signals itself; it cannot undo a signal ignored when it started.
   auto result =
@@ -103,7 +103,7 @@ int ended_fed(int sig, const std::vector<int>& ignored = {}) {
   cat.send("ready\n");
   EXPECT_TRUE(cat.wait_for("ready\n"));
   cat.signal(sig);
-  if (!cat.wait_exit(300ms)) return 0;
+  if (!cat.wait_exit(1s)) return 0;
   return cat.exited() ? 0 : cat.end_signal();
 }
 
@@ -112,7 +112,7 @@ int ended_in_terminal(int sig) {
   cat.send("ready\n");
   EXPECT_TRUE(cat.wait_for("ready\r\nready\r\n"));  // the terminal's echo, then cat's copy
   cat.signal_program(sig);
-  if (!cat.wait_exit(300ms)) return 0;
+  if (!cat.wait_exit(1s)) return 0;
   return cat.exited() ? 0 : cat.signal();
 }
 
@@ -130,8 +130,8 @@ TEST(ChildProcess, SignalsAskedForStartIgnored) {
   for (int sig : {SIGHUP, SIGTERM}) {
     SCOPED_TRACE(strsignal(sig));
     EXPECT_EQ(ended_fed(sig, {sig}), 0);
-    EXPECT_EQ(ended_fed(sig == SIGHUP ? SIGTERM : SIGHUP, {sig}), sig == SIGHUP ? SIGTERM : SIGHUP)
-        << "only the one asked for";
+    const int other = sig == SIGHUP ? SIGTERM : SIGHUP;
+    EXPECT_EQ(ended_fed(other, {sig}), other) << "only the one asked for";
   }
 }
 
