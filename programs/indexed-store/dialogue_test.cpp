@@ -689,6 +689,9 @@ TEST(Dialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
   const std::string listed =
       Lista({{" ", 1}, {"a", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {{"a", "aaa"}}, 1);
   for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
+    // qemu-user hands the program it runs SIGINT at its default action even
+    // when qemu itself was started with it ignored: not the program's doing.
+    if (sig == SIGINT && testing_support::judging_another_build()) continue;
     TempDir dir;
     testing_support::RunningProgram program(PROGRAM_PATH, dir.path(), {sig});
     program.send(Add("a", "aaa"));
