@@ -682,6 +682,11 @@ TEST(Dialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
 
 TEST(Dialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
+  // qemu-user does not hand the program it runs the signals it was itself
+  // started with ignored; this build's own run judges the program.
+  if (testing_support::judging_another_build()) {
+    GTEST_SKIP() << "a launcher does not pass on the ignored signals";
+  }
   // Started with one of its ending signals ignored, as nohup starts it
   // (SIGHUP) or a shell without job control puts it in the background
   // (SIGINT): that signal must not end it, at the menu or later.
@@ -689,9 +694,6 @@ TEST(Dialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
   const std::string listed =
       Lista({{" ", 1}, {"a", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {{"a", "aaa"}}, 1);
   for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
-    // qemu-user hands the program it runs SIGINT at its default action even
-    // when qemu itself was started with it ignored: not the program's doing.
-    if (sig == SIGINT && testing_support::judging_another_build()) continue;
     TempDir dir;
     testing_support::RunningProgram program(PROGRAM_PATH, dir.path(), {sig});
     program.send(Add("a", "aaa"));
