@@ -135,31 +135,18 @@ std::vector<Case> all_cases() {
        console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):Információ (max 3 "
                                   u8"karakter):" STORE_MENU u8"\r\n">,
        1},
-      {"accents-typed", "char-stats", 1250, false, L"\x00E9\x0151\x00E9 \r", nullptr, L"", kNoEvent,
-       0,
+      {"accents-typed", "char-stats", false, L"\x00E9\x0151\x00E9 \r", nullptr, L"", kNoEvent, 0,
        console::cp1250<u8"A sztring:A különböző jelek és darabszámuk:\r\n"
                        u8"    1 db\r\né   2 db\r\nő   1 db\r\n">},
-      {"ctrl-c-as-a-key", "paged-list", 65001, true, three, "Ssz. Elem", L"\x03", kNoEvent,
-       STATUS_CONTROL_C_EXIT, nullptr, -1, false, true},
-      {"store-ctrl-c-as-a-key", "indexed-store", 1250, false, L"1a\rabc\r", "karakter):\r\nFelv",
-       L"\x03", kNoEvent, 0,
-       console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):Információ (max 3 "
-                                  u8"karakter):" STORE_MENU u8"\r\n">,
-       1, false, true},
-      {"store-ctrl-c-at-an-answer", "indexed-store", 1250, false, L"1", "(max 1", L"", CTRL_C_EVENT,
-       0, console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):\r\n">, 0, true},
-      {"accents-typed", "char-stats", false, L"\x00E9\x0151\x00E9 \r", nullptr, L"", kNoEvent, 0,
-       "A sztring:A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk:\r\n"
-       "    1 db\r\n\xE9   2 db\r\n\xF5   1 db\r\n"},
       {"ctrl-c-as-a-key", "paged-list", true, three, "Ssz. Elem", L"\x03", kNoEvent,
        STATUS_CONTROL_C_EXIT, nullptr, -1, false, true},
       {"store-ctrl-c-as-a-key", "indexed-store", false, L"1a\rabc\r", "karakter):\r\nFelv", L"\x03",
        kNoEvent, 0,
-       STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):Inform\xE1"
-                  "ci\xF3 (max 3 karakter):" STORE_MENU "\r\n",
+       console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):Információ (max 3 "
+                                  u8"karakter):" STORE_MENU u8"\r\n">,
        1, false, true},
       {"store-ctrl-c-at-an-answer", "indexed-store", false, L"1", "(max 1", L"", CTRL_C_EVENT, 0,
-       STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):\r\n", 0, true},
+       console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):\r\n">, 0, true},
       // Last: under wine the program ends with its line read still pending
       // in the console, and that read would take the next case's first line.
       {"ctrl-c-at-an-answer", "circle-metrics", true, L"", "sugara", L"", CTRL_C_EVENT,
