@@ -1,14 +1,16 @@
 # The suite's one list of programs, programs/list.txt: folder | encoding |
-# input | description. Sets SUITE_PROGRAM_NAMES (in list order) and, for each
-# name, SUITE_PROGRAM_<name>_ENCODING, _INPUT and _DESCRIPTION.
+# input | description | Hungarian description. Sets SUITE_PROGRAM_NAMES (in
+# list order) and, for each name, SUITE_PROGRAM_<name>_ENCODING, _INPUT,
+# _DESCRIPTION and _DESCRIPTION_HU.
 function(suite_read_program_list list_file)
-  file(STRINGS ${list_file} lines)
+  file(STRINGS ${list_file} lines ENCODING UTF-8)
   set(names)
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*(#|$)")
       continue()
     endif()
-    if(NOT line MATCHES "^([a-z0-9-]+) *\\| *(utf-8|cp1250) *\\| *(keys|answers) *\\| *(.+)$")
+    if(NOT line MATCHES
+       "^([a-z0-9-]+) *\\| *(utf-8|cp1250) *\\| *(keys|answers) *\\| *([^|]*[^| ]) *\\| *([^|]+)$")
       message(FATAL_ERROR "${list_file}: cannot read the line '${line}'")
     endif()
     set(name ${CMAKE_MATCH_1})
@@ -16,6 +18,7 @@ function(suite_read_program_list list_file)
     set(SUITE_PROGRAM_${name}_ENCODING ${CMAKE_MATCH_2} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_INPUT ${CMAKE_MATCH_3} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_DESCRIPTION "${CMAKE_MATCH_4}" PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_DESCRIPTION_HU "${CMAKE_MATCH_5}" PARENT_SCOPE)
   endforeach()
   set(SUITE_PROGRAM_NAMES ${names} PARENT_SCOPE)
 

@@ -31,8 +31,8 @@ inline std::vector<Listed> listed() {
     std::vector<std::string> fields;
     std::istringstream parts(line);
     for (std::string field; std::getline(parts, field, '|');) fields.push_back(trimmed(field));
-    EXPECT_EQ(fields.size(), 4u) << line;
-    if (fields.size() == 4) all.push_back({fields[0], fields[1], fields[2]});
+    EXPECT_EQ(fields.size(), 5u) << line;
+    if (fields.size() == 5) all.push_back({fields[0], fields[1], fields[2]});
   }
   return all;
 }
