@@ -48,6 +48,8 @@ bool judging_windows_build() {
   return judging_another_build() && !environment("SUITE_WINDOWS").empty();
 }
 
+bool judging_web_build() { return judging_another_build() && !environment("SUITE_WEB").empty(); }
+
 std::string read_in_text_mode(std::string bytes) {
   if (!environment("SUITE_CRLF").empty()) as_lf(bytes);
   return bytes;

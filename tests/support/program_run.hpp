@@ -31,6 +31,13 @@ std::vector<std::string> program_command(const std::string& program);
 // test of those expects the Windows behaviour or is skipped.
 bool judging_windows_build();
 
+// With SUITE_WEB set as well, the programs judged are the web build's, run
+// under node (SUITE_LAUNCHER=node, SUITE_PROGRAM_SUFFIX=.js): their rand is
+// musl's, and what a browser has no part in is not theirs: signals, locks
+// between programs, permissions, links, FIFOs, devices and file-size limits;
+// a test of those is skipped.
+bool judging_web_build();
+
 // A file's bytes as the judged program reads them in text mode: with
 // SUITE_CRLF set, every CR LF is one LF.
 std::string read_in_text_mode(std::string bytes);
