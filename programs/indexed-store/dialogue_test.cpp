@@ -447,7 +447,9 @@ TEST(IndexedStoreDialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.as_nobody && !CanDropPrivileges()) continue;
-    if (c.limit && testing_support::judging_web_build()) continue;
+    // The web build's file system checks permissions by the mode bits
+    // alone, root's too: the next run as root would find the folder closed.
+    if ((c.limit || c.as_nobody) && testing_support::judging_web_build()) continue;
     Store s;
     s.Run(Add("a", "aaa") + Add("b", "bbb") + "0\n");
     const std::string index = read_file(s.ind());
