@@ -94,13 +94,24 @@ constexpr char32_t next_character(const char8_t (&bytes)[N], std::size_t& at) {
   return c;
 }
 
-constexpr char to_windows_1250(char32_t c) {
-  if (c < 0x80) return static_cast<char>(c);
+// The byte of character `c`, or kLacking for one the code page lacks. The
+// texts made here and the translation for a UTF-8 terminal both look it up.
+inline constexpr int kLacking = -1;
+constexpr int windows_1250_byte(char32_t c) {
+  if (c < 0x80) return static_cast<int>(c);
   for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
-    if (kUpperHalf[i] == c) return static_cast<char>(0x80 + i);
+    if (kUpperHalf[i] == c) return static_cast<int>(0x80 + i);
   }
-  text_has_a_character_windows_1250_lacks();
-  return '\0';
+  return kLacking;
+}
+
+constexpr char to_windows_1250(char32_t c) {
+  const int byte = windows_1250_byte(c);
+  if (byte == kLacking) {
+    text_has_a_character_windows_1250_lacks();
+    return '\0';
+  }
+  return static_cast<char>(byte);
 }
 
 // Converts the whole literal, its zero included, into `out` unless it is null;

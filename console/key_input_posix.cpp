@@ -13,7 +13,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/cp1250_utf8.hpp"
 #include "console/key_decoder.hpp"
+#include "console/utf8_terminal_posix.hpp"
 
 namespace console {
 namespace {
@@ -161,8 +163,40 @@ int terminal_byte(int wait_ms) {
   return kNoByte;
 }
 
+// ---- characters typed as UTF-8 ----
+
+// At a terminal that speaks UTF-8, a Windows-1250 program's key is one
+// character, however many bytes it takes: they arrive together, and become
+// its one byte.
+constexpr int kCharacterRestWaitMs = 50;
+Utf8Decoder g_typed;
+int g_byte_read_ahead = kNoByte;  // one that cut a character short, and starts the next
+
+int typed_byte(int wait_ms) {
+  if (!keys_come_as_utf8()) return terminal_byte(wait_ms);
+  for (;;) {
+    int byte = g_byte_read_ahead;
+    g_byte_read_ahead = kNoByte;
+    if (byte == kNoByte) byte = terminal_byte(wait_ms);
+    if (byte == kNoByte) {
+      int cut = utf8_cut_short(g_typed);
+      return cut == kCharacterUnderWay ? kNoByte : cut;
+    }
+    bool taken = true;
+    int code = utf8_to_cp1250(g_typed, static_cast<unsigned char>(byte), taken);
+    if (!taken) g_byte_read_ahead = byte;
+    if (code != kCharacterUnderWay) return code;
+    wait_ms = kCharacterRestWaitMs;
+  }
+}
+
+void forget_typed() {
+  g_typed = Utf8Decoder{};
+  g_byte_read_ahead = kNoByte;
+}
+
 // A byte read while looking for a sequence, but not part of it, is the next key.
-constexpr ByteSource kTerminal{terminal_byte, queue_code, false};
+constexpr ByteSource kTerminal{typed_byte, queue_code, false};
 
 }  // namespace
 
@@ -181,6 +215,7 @@ int _getch() {
   code = decode_bytes(kTerminal);
   if (g_interrupted || g_waits_ended) {
     drop_pending();
+    forget_typed();
     return kNoKey;
   }
   return code;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "console/program_platform.hpp"
+#include "console/utf8_terminal_posix.hpp"
 
 namespace console {
 namespace {
@@ -46,7 +47,11 @@ void open_missing_standard_streams() {
   }
 }
 
-void take_console_for(Encoding) {}
+// A terminal is left as it is; a Windows-1250 program's bytes are translated
+// for one whose locale speaks UTF-8.
+void take_console_for(Encoding texts) {
+  if (texts == Encoding::cp1250) speak_utf8_at_terminals();
+}
 
 void catch_ending_signals(void (*on_end)(int)) {
   g_on_end = on_end;

@@ -5,7 +5,8 @@
 //              handler that restarts interrupted reads, instead of ending the
 //              program; the program then ends by itself with status 0;
 //   end-now    ends the waits at once, before any read, through that handler;
-//   end-after  ends them after the first key.
+//   end-after  ends them after the first key;
+//   cp1250     starts as a Windows-1250 program does.
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/key_input.hpp"
+#include "console/program.hpp"
 
 namespace {
 
@@ -28,6 +30,7 @@ bool has(int argc, char** argv, const char* option) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (has(argc, argv, "cp1250")) console::start_program(console::Encoding::cp1250);
   if (has(argc, argv, "end")) {
     struct sigaction sa {};
     sa.sa_handler = end_the_waits;

@@ -131,14 +131,15 @@ std::vector<std::string> fixture_args(bool as_job, const std::vector<std::string
 
 // Starts the fixture at its number prompt, where the terminal is still in the
 // mode it was given, and records that mode; then answers `answer`. As a job,
-// it runs under a shell that stops and continues it.
+// it runs under a shell that stops and continues it. It runs in `locale`.
 struct Terminal {
   PtySession session;
   termios before{};
 
   explicit Terminal(const std::string& answer = "5\n", bool as_job = false,
-                    const std::vector<std::string>& options = {})
-      : session(as_job ? JOB_SHELL_PATH : KEY_ECHO_PATH, "", fixture_args(as_job, options)) {
+                    const std::vector<std::string>& options = {}, const std::string& locale = "C")
+      : session(as_job ? JOB_SHELL_PATH : KEY_ECHO_PATH, "", fixture_args(as_job, options),
+                locale) {
     EXPECT_TRUE(session.wait_for("n:"));
     before = session.mode();
     session.send(answer);
@@ -282,19 +283,26 @@ TEST(KeyInputTerminal, EndedWaitGivesNoKeyWithTheModeRestored) {
   EXPECT_TRUE(same_mode(t.session.mode(), t.before));
 }
 
-// The same for an answer being typed: the read finds the end of input.
+// The same for an answer being typed: the read finds the end of input, also
+// where the console translates what is typed at a UTF-8 terminal.
 TEST(KeyInputTerminal, EndedWaitEndsAnAnswerBeingTyped) {
-  PtySession session(KEY_ECHO_PATH, "", {"end", "answer"});
-  ASSERT_TRUE(session.wait_for("n:"));
-  termios before = session.mode();
-  session.send("4");  // typed, not yet entered
-  ASSERT_TRUE(session.wait_for("n:4"));
-  session.signal_program(SIGTERM);
-  ASSERT_TRUE(session.wait_exit());
-  EXPECT_TRUE(session.exited());
-  EXPECT_EQ(session.status(), 0);
-  EXPECT_EQ(session.screen().find("n="), std::string::npos);
-  EXPECT_TRUE(same_mode(session.mode(), before));
+  for (bool translated : {false, true}) {
+    SCOPED_TRACE(translated ? "translated" : "as typed");
+    if (translated && testing_support::utf8_locale().empty()) continue;
+    std::vector<std::string> args{"end", "answer"};
+    if (translated) args.emplace_back("cp1250");
+    PtySession session(KEY_ECHO_PATH, "", args, translated ? testing_support::utf8_locale() : "C");
+    ASSERT_TRUE(session.wait_for("n:"));
+    termios before = session.mode();
+    session.send("4\xC3\xA9");  // typed, not yet entered
+    ASSERT_TRUE(session.wait_for("n:4\xC3\xA9"));
+    session.signal_program(SIGTERM);
+    ASSERT_TRUE(session.wait_exit());
+    EXPECT_TRUE(session.exited());
+    EXPECT_EQ(session.status(), 0);
+    EXPECT_EQ(session.screen().find("n="), std::string::npos);
+    EXPECT_TRUE(same_mode(session.mode(), before));
+  }
 }
 
 TEST(KeyInputTerminal, CtrlZSuspendsWithTheModeRestored) {
@@ -349,6 +357,106 @@ TEST(KeyInputTerminal, ASequenceWhoseBytesArriveApartIsOneKey) {
     ASSERT_TRUE(wait_prompts(t.session, from + 4, codes)) << c.what;
     EXPECT_EQ(codes_after(t.session.screen(), from), c.codes) << c.what;
   }
+}
+
+// ---- a Windows-1250 program at a UTF-8 terminal ----
+
+// The codes a key wait got for each of `keys`, sent one at a time, the second
+// part of a case 20 ms after the first.
+struct Typing {
+  const char* what;
+  std::string first;
+  std::string rest;
+  const char* codes;
+};
+
+void expect_codes(Terminal& t, const std::vector<Typing>& cases) {
+  for (const auto& c : cases) {
+    std::size_t from = t.session.screen().rfind("key?");
+    ASSERT_TRUE(t.session.wait_key_wait()) << c.what;
+    t.session.send(c.first);
+    if (!c.rest.empty()) {
+      std::this_thread::sleep_for(20ms);
+      t.session.send(c.rest);
+    }
+    int codes = 1;
+    for (const char* at = c.codes; *at != '\0'; ++at) codes += *at == ' ';
+    ASSERT_TRUE(wait_prompts(t.session, from + 4, codes)) << c.what;
+    EXPECT_EQ(codes_after(t.session.screen(), from), c.codes) << c.what;
+  }
+}
+
+// Each character typed is one key, its Windows-1250 byte, however many bytes
+// of UTF-8 it came as; one that Windows-1250 lacks, and a piece of malformed
+// UTF-8, is the unassigned byte 129.
+TEST(KeyInputUtf8Terminal, ACharacterIsOneKeyOfItsWindows1250Byte) {
+  const std::string locale = testing_support::utf8_locale();
+  if (locale.empty()) GTEST_SKIP() << "no UTF-8 locale";
+  Terminal t("5\n", false, {"cp1250"}, locale);
+  expect_codes(t, {
+                      {"e acute", "\xC3\xA9", "", "233"},
+                      {"o double acute", "\xC5\x91", "", "245"},
+                      {"O double acute", "\xC5\x90", "", "213"},
+                      {"s caron", "\xC5\xA1", "", "154"},
+                      {"the euro sign", "\xE2\x82\xAC", "", "128"},
+                      {"o with stroke, which Windows-1250 lacks", "\xC3\xB8", "", "129"},
+                      {"an emoji", "\xF0\x9F\x98\x80", "", "129"},
+                      {"a plain key", "x", "", "120"},
+                      {"Up", "\x1b[A", "", "0 72"},
+                      {"Esc with a letter right after it", "\x1b\xC3\xA9", "", "27 233"},
+                      {"a lead byte cut short by a key",
+                       "\xC3"
+                       "a",
+                       "", "129 97"},
+                      {"a character whose bytes arrive apart", "\xE2\x82", "\xAC", "128"},
+                      {"a lead byte with nothing after it", "\xC5", "", "129"},
+                      {"a key after it, nothing left over", "y", "", "121"},
+                  });
+  // The number answer came through the translation too.
+  EXPECT_NE(t.session.screen().find("n=5"), std::string::npos);
+}
+
+// The bytes as typed, wherever the console does not translate: a Windows-1250
+// program at a terminal whose locale is not UTF-8, and a UTF-8 program.
+TEST(KeyInputUtf8Terminal, OthersGetTheBytesAsTyped) {
+  const std::string locale = testing_support::utf8_locale();
+  if (locale.empty()) GTEST_SKIP() << "no UTF-8 locale";
+  struct Case {
+    const char* what;
+    std::vector<std::string> options;
+    std::string locale;
+  };
+  const std::vector<Case> cases = {
+      {"Windows-1250 in the C locale", {"cp1250"}, "C"},
+      {"UTF-8 at a UTF-8 terminal", {}, locale},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Terminal t("5\n", false, c.options, c.locale);
+    expect_codes(t, {{"e acute", "\xC3\xA9", "", "195 169"},
+                     {"the euro sign", "\xE2\x82\xAC", "", "226 130 172"}});
+  }
+}
+
+TEST(KeyInputUtf8Terminal, CtrlZSuspendsAndTheKeysComeTranslatedAfterFg) {
+  const std::string locale = testing_support::utf8_locale();
+  if (locale.empty()) GTEST_SKIP() << "no UTF-8 locale";
+  Terminal t("5\n", true, {"cp1250"}, locale);
+  ASSERT_TRUE(t.session.wait_key_wait());
+  std::size_t from = t.session.screen().size();
+  t.session.send("\x1a");
+  ASSERT_TRUE(t.session.wait_for("[stopped]\r\n", from));
+  EXPECT_TRUE(same_mode(t.session.mode(), t.before));
+  from = t.session.screen().size();
+  t.session.send("\n");
+  ASSERT_TRUE(t.session.wait_for("\r\n", from));
+  ASSERT_TRUE(t.session.wait_key_wait());
+  from = t.session.screen().size();
+  t.session.send("\xC5\x91");
+  ASSERT_TRUE(t.session.wait_for("245\r\nkey?", from));
+  t.session.send("q");
+  ASSERT_TRUE(t.session.wait_for("[exit 0]", from));
+  EXPECT_TRUE(same_mode(t.session.mode(), t.before));
 }
 
 }  // namespace

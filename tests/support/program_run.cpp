@@ -42,6 +42,21 @@ void take_ending(int wait_status, bool& exited, int& status, int& signal) {
   }
 }
 
+LocaleOfPrograms::LocaleOfPrograms(const std::string& locale) {
+  const char* old = std::getenv("LC_ALL");
+  had_ = old != nullptr;
+  if (had_) old_ = old;
+  setenv("LC_ALL", locale.c_str(), 1);
+}
+
+LocaleOfPrograms::~LocaleOfPrograms() {
+  if (had_) {
+    setenv("LC_ALL", old_.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+}
+
 bool judging_another_build() { return !environment("SUITE_PROGRAM_DIR").empty(); }
 
 bool judging_windows_build() {

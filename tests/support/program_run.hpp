@@ -54,4 +54,18 @@ RunResult run_program(const std::string& program, const std::string& input,
                       std::chrono::milliseconds limit = std::chrono::seconds(10),
                       const std::vector<std::string>& args = {});
 
+// Sets LC_ALL for the programs a test starts while it lives, as a user's
+// locale would be; the tests' own environment is put back after.
+class LocaleOfPrograms {
+ public:
+  explicit LocaleOfPrograms(const std::string& locale);
+  ~LocaleOfPrograms();
+  LocaleOfPrograms(const LocaleOfPrograms&) = delete;
+  LocaleOfPrograms& operator=(const LocaleOfPrograms&) = delete;
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
+
 }  // namespace testing_support

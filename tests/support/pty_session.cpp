@@ -1,8 +1,11 @@
 #include "tests/support/pty_session.hpp"
 
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
 
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #if defined(SUITE_HAVE_PTY_H)
 #include <pty.h>
@@ -13,8 +16,14 @@
 #endif
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
 
 #include "tests/support/program_run.hpp"
+
+// Not declared by every system's headers.
+extern char** environ;
 
 namespace testing_support {
 
@@ -27,11 +36,30 @@ int ms_left(Clock::time_point deadline) {
 }
 }  // namespace
 
+std::string utf8_locale() {
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    locale_t found = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(0));
+    if (found == static_cast<locale_t>(0)) continue;
+    std::string codeset = nl_langinfo_l(CODESET, found);
+    freelocale(found);
+    if (codeset == "UTF-8") return name;
+  }
+  return "";
+}
+
 PtySession::PtySession(const std::string& program, const std::string& workdir,
-                       const std::vector<std::string>& args) {
+                       const std::vector<std::string>& args, const std::string& locale) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  // The environment as it is, but for the locale, made before the fork.
+  const std::string lc_all = "LC_ALL=" + locale;
+  std::vector<char*> envp;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::strncmp(*entry, "LC_ALL=", 7) != 0) envp.push_back(*entry);
+  }
+  envp.push_back(const_cast<char*>(lc_all.c_str()));
+  envp.push_back(nullptr);
   winsize size{};
   size.ws_row = 24;
   size.ws_col = 80;
@@ -44,7 +72,7 @@ PtySession::PtySession(const std::string& program, const std::string& workdir,
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    execv(program.c_str(), argv.data());
+    execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
 }

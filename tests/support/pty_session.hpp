@@ -9,12 +9,17 @@
 
 namespace testing_support {
 
+// A locale whose character set is UTF-8, as a terminal's user may have, or
+// "" where the system has none.
+std::string utf8_locale();
+
 // A program started under a pseudo-terminal, as a person would run it: send
-// it key bytes, read what it shows on the screen.
+// it key bytes, read what it shows on the screen. It runs in `locale` (as
+// LC_ALL), the C locale unless asked otherwise, whatever the tests run in.
 class PtySession {
  public:
   explicit PtySession(const std::string& program, const std::string& workdir = "",
-                      const std::vector<std::string>& args = {});
+                      const std::vector<std::string>& args = {}, const std::string& locale = "C");
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
