@@ -11,6 +11,8 @@
 #include <array>
 #include <cstddef>
 
+#include "console/cp1250_utf8.hpp"
+
 namespace {
 
 // clang-format off
@@ -57,16 +59,22 @@ std::size_t g_read_end = 0;
 
 // ---- the translation between Windows-1250 and the page's UTF-8 ----
 
-// TRANSLATION HOOK: the console's one translation between Windows-1250 and
-// UTF-8 goes here; until it is in place the bytes pass as they are.
-std::size_t to_page(unsigned char byte, char* out) {
-  out[0] = static_cast<char>(byte);
-  return 1;
+// The UTF-8 of whole characters (the page sends a key or a line whole, and
+// cuts a longer line where a character ends) turned into Windows-1250 in
+// place, each character one byte; returns the new length.
+int from_page(char* bytes, int size) {
+  Utf8Decoder decoder;
+  int length = 0;
+  for (int i = 0; i < size; ++i) {
+    bool taken = true;
+    const int byte = utf8_to_cp1250(decoder, static_cast<unsigned char>(bytes[i]), taken);
+    if (byte != kCharacterUnderWay) bytes[length++] = static_cast<char>(byte);
+    if (!taken) --i;  // it cut a character short, and starts the next one
+  }
+  const int cut = utf8_cut_short(decoder);
+  if (cut != kCharacterUnderWay) bytes[length++] = static_cast<char>(cut);
+  return length;
 }
-
-// Turns the UTF-8 of whole characters in `bytes` into Windows-1250 in place;
-// returns the new length. TRANSLATION HOOK, as above.
-int from_page(char* bytes, int size) { return bytes != nullptr ? size : 0; }
 
 // ---- writing ----
 
@@ -78,12 +86,12 @@ __wasi_errno_t write_to_host(__wasi_fd_t fd, const char* bytes, std::size_t size
 
 __wasi_errno_t write_translated(__wasi_fd_t fd, const char* bytes, std::size_t size) {
   constexpr std::size_t kChunk = 256;
-  std::array<char, kChunk * 3> page{};
+  std::array<char, kChunk * kMaxUtf8Length> page{};
   for (std::size_t done = 0; done < size;) {
     std::size_t end = std::min(size, done + kChunk);
     std::size_t length = 0;
     for (std::size_t i = done; i < end; ++i) {
-      length += to_page(static_cast<unsigned char>(bytes[i]), page.data() + length);
+      length += cp1250_to_utf8(static_cast<unsigned char>(bytes[i]), page.data() + length);
     }
     if (__wasi_errno_t failed = write_to_host(fd, page.data(), length)) return failed;
     done = end;
