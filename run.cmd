@@ -8,12 +8,14 @@ rem build-msvc). The programs set the console's code page themselves.
 setlocal EnableExtensions
 set "root=%~dp0"
 set "root=%root:~0,-1%"
-set "list=%root%\programs\list.txt"
 
 if "%~1"=="" goto :list
 
+rem Each folder of programs\ with a program.txt is a program.
 set "program="
-for /f "usebackq eol=# tokens=1 delims=|" %%a in ("%list%") do call :match %%a "%~1"
+pushd "%root%\programs"
+for /d %%d in (*) do if exist "%%d\program.txt" call :match "%%d" "%~1"
+popd
 if not defined program goto :unknown
 
 where cmake >nul 2>&1
@@ -36,21 +38,27 @@ del "%log%" >nul 2>&1
 
 set "exe=%build%\bin\%program%.exe"
 if not exist "%exe%" set "exe=%build%\bin\RelWithDebInfo\%program%.exe"
-rem text-pager lists its own source, found where the program is started.
-if /i "%program%"=="text-pager" cd /d "%root%\programs\text-pager"
+rem A program that reads a file of its own (the pager its source) starts beside it.
+set "reads="
+for /f "usebackq tokens=1,* delims=:" %%a in ("%root%\programs\%program%\program.txt") do if "%%a"=="reads" set "reads=%%b"
+if defined reads cd /d "%root%\programs\%program%"
 "%exe%"
 exit /b %ERRORLEVEL%
 
 :list
 echo usage: run.cmd PROGRAM
 echo.
-rem The programs and their descriptions: programs\list.txt.
-for /f "usebackq eol=# tokens=1,4 delims=|" %%a in ("%list%") do call :show %%a "%%b"
+rem Each program with what it does, the about line of its program.txt.
+pushd "%root%\programs"
+for /d %%d in (*) do if exist "%%d\program.txt" call :show "%%d" "%%d\program.txt"
+popd
 exit /b 0
 
 :show
 set "name=%~1               "
-for /f "tokens=*" %%d in (%2) do set "description=%%d"
+set "description="
+for /f "usebackq tokens=1,* delims=:" %%a in ("%~2") do if "%%a"=="about" set "description=%%b"
+for /f "tokens=*" %%d in ("%description%") do set "description=%%d"
 echo   %name:~0,15% %description%
 goto :eof
 

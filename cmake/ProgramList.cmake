@@ -1,38 +1,112 @@
-# The suite's one list of programs, programs/list.txt: folder | encoding |
-# input | description | Hungarian description. Sets SUITE_PROGRAM_NAMES (in
-# list order) and, for each name, SUITE_PROGRAM_<name>_ENCODING, _INPUT,
-# _DESCRIPTION and _DESCRIPTION_HU.
-function(suite_read_program_list list_file)
-  file(STRINGS ${list_file} lines ENCODING UTF-8)
+# The programs of the suite: every folder of programs/ is one, declared by its
+# program.txt, a "key: value" a line (the README's "Adding a program" says
+# which keys). This is the build's reader of those declarations; the scripts
+# read them through programs/programs.sh, the tests through
+# tests/support/program_list.hpp.
+#
+# suite_read_programs() sets SUITE_PROGRAM_NAMES (in name order) and, for each
+# name, SUITE_PROGRAM_<name>_ABOUT, _ABOUT_HU (the same in Hungarian, for
+# the web page), _ENCODING (utf-8 or cp1250), _INPUT (keys or answers), _READS
+# and _CREATES (lists of files) and _DECLARATION (the file's path).
+set(SUITE_PROGRAM_KEYS about about-hu encoding input prints-reals reads creates dialogue
+                       bench-dialogue)
+
+function(suite_read_programs)
+  set(folder ${PROJECT_SOURCE_DIR}/programs)
+  # A folder added or removed is noticed at the next build.
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${folder}/*)
   set(names)
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^[ \t]*(#|$)")
+  foreach(entry IN LISTS entries)
+    if(NOT IS_DIRECTORY ${entry})
       continue()
     endif()
-    if(NOT line MATCHES
-       "^([a-z0-9-]+) *\\| *(utf-8|cp1250) *\\| *(keys|answers) *\\| *([^|]*[^| ]) *\\| *([^|]+)$")
-      message(FATAL_ERROR "${list_file}: cannot read the line '${line}'")
+    get_filename_component(name ${entry} NAME)
+    set(file ${entry}/program.txt)
+    if(NOT name MATCHES "^[a-z0-9-]+$")
+      message(FATAL_ERROR "programs/${name}: a program's name is lower-case letters, digits and '-'")
     endif()
-    set(name ${CMAKE_MATCH_1})
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "programs/${name} has no program.txt: each folder of programs/ is a "
+                          "program, declared there (README, \"Adding a program\")")
+    endif()
+    if(NOT EXISTS ${entry}/CMakeLists.txt)
+      message(FATAL_ERROR "programs/${name} has no CMakeLists.txt")
+    endif()
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
     list(APPEND names ${name})
-    set(SUITE_PROGRAM_${name}_ENCODING ${CMAKE_MATCH_2} PARENT_SCOPE)
-    set(SUITE_PROGRAM_${name}_INPUT ${CMAKE_MATCH_3} PARENT_SCOPE)
-    set(SUITE_PROGRAM_${name}_DESCRIPTION "${CMAKE_MATCH_4}" PARENT_SCOPE)
-    set(SUITE_PROGRAM_${name}_DESCRIPTION_HU "${CMAKE_MATCH_5}" PARENT_SCOPE)
+
+    # Each line as "\n<line>", so that a key is found only at a line's start.
+    file(READ ${file} text)
+    string(REPLACE "\r" "" text "${text}")
+    string(PREPEND text "\n")
+    set(rest "${text}")
+    foreach(key IN LISTS SUITE_PROGRAM_KEYS)
+      set(value "")
+      if(text MATCHES "\n${key}:([^\n]*)")
+        string(STRIP "${CMAKE_MATCH_1}" value)
+        string(REGEX REPLACE "\n${key}:[^\n]*" "" rest "${rest}")
+        # Counted without their values, which may hold a ';'.
+        string(REGEX REPLACE "\n${key}:[^\n]*" "\n${key}:" keys_only "${text}")
+        string(REGEX MATCHALL "\n${key}:" found "${keys_only}")
+        list(LENGTH found count)
+        if(count GREATER 1)
+          message(FATAL_ERROR "programs/${name}/program.txt: ${key} given twice")
+        endif()
+      endif()
+      string(TOUPPER ${key} var)
+      string(REPLACE "-" "_" var ${var})
+      set(${var} "${value}")
+    endforeach()
+    string(REGEX REPLACE "\n#[^\n]*" "" rest "${rest}")
+    if(NOT rest MATCHES "^[ \t\n]*$")
+      string(STRIP "${rest}" rest)
+      string(REGEX MATCH "^[^\n]*" line "${rest}")
+      list(JOIN SUITE_PROGRAM_KEYS ", " known)
+      message(FATAL_ERROR "programs/${name}/program.txt: '${line}' is no line 'KEY: value' of a "
+                          "known key (${known})")
+    endif()
+    foreach(check "ENCODING;^(utf-8|cp1250)$;utf-8 or cp1250" "INPUT;^(keys|answers)$;keys or answers"
+                  "PRINTS_REALS;^(yes|no)$;yes or no" "ABOUT;.;a line of text"
+                  "ABOUT_HU;.;a line of text")
+      list(GET check 0 var)
+      list(GET check 1 pattern)
+      list(GET check 2 what)
+      if(NOT "${${var}}" MATCHES "${pattern}")
+        string(TOLOWER ${var} key)
+        string(REPLACE "_" "-" key ${key})
+        message(FATAL_ERROR "programs/${name}/program.txt: '${key}: ${${var}}': ${key} takes ${what}")
+      endif()
+    endforeach()
+    separate_arguments(READS UNIX_COMMAND "${READS}")
+    separate_arguments(CREATES UNIX_COMMAND "${CREATES}")
+    foreach(data IN LISTS READS)
+      if(NOT EXISTS ${entry}/${data})
+        message(FATAL_ERROR "programs/${name}/program.txt: it reads ${data}, which its folder lacks")
+      endif()
+    endforeach()
+
+    set(SUITE_PROGRAM_${name}_ABOUT "${ABOUT}" PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_ABOUT_HU "${ABOUT_HU}" PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_ENCODING ${ENCODING} PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_INPUT ${INPUT} PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_READS ${READS} PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_CREATES ${CREATES} PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_DECLARATION ${file} PARENT_SCOPE)
   endforeach()
   set(SUITE_PROGRAM_NAMES ${names} PARENT_SCOPE)
+endfunction()
 
-  # A folder the list does not name would be built by nobody: say so at once.
-  file(GLOB folders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/programs/*)
-  foreach(folder IN LISTS folders)
-    get_filename_component(name ${folder} NAME)
-    if(IS_DIRECTORY ${folder} AND NOT name IN_LIST names)
-      message(FATAL_ERROR "programs/${name} is not in ${list_file}")
-    endif()
+# suite_write_program_declarations(<file>): the declarations as C++ initialisers,
+# {"name", R"(text)"}, for a test that cannot read the source tree where it
+# runs (the Windows console test); it parses them with the tests' reader.
+function(suite_write_program_declarations output)
+  set(code "// Made by cmake/ProgramList.cmake from programs/*/program.txt.\n")
+  foreach(name IN LISTS SUITE_PROGRAM_NAMES)
+    file(READ ${SUITE_PROGRAM_${name}_DECLARATION} text)
+    string(APPEND code "{\"${name}\", R\"declaration(${text})declaration\"},\n")
   endforeach()
-  foreach(name IN LISTS names)
-    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/programs/${name}/CMakeLists.txt)
-      message(FATAL_ERROR "${list_file} names ${name}, but programs/${name}/CMakeLists.txt is missing")
-    endif()
-  endforeach()
+  # Rewritten only when changed, so that its test is not compiled again for nothing.
+  file(WRITE ${output}.new "${code}")
+  file(COPY_FILE ${output}.new ${output} ONLY_IF_DIFFERENT)
+  file(REMOVE ${output}.new)
 endfunction()

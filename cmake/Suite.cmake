@@ -1,23 +1,29 @@
 # suite_program(<deliverable>
-#   MAIN <file>              the unit with main and the dialogue
-#   [ROUTINES <files>...]    the routines the tests call directly
+#   MAIN <file>                the unit with main and the dialogue
+#   [ROUTINES <files>...]      the routines the tests call directly
 #   [PLATFORM_ROUTINES <names>...]
-#                            routines the system does its own way: <name>_posix.cpp
-#                            or <name>_windows.cpp, whichever the build is for
-#   [LIBRARIES <targets>...] what the program needs beside the console
-#                            (extended for the real-number programs)
-#   [DATA <files>...]        files the program reads where it is started,
-#                            installed where a user starts it
-#   [TESTS <files>...])      GoogleTest sources: dialogue_test.cpp,
-#                            terminal_test.cpp and unit tests (any other name)
+#                              routines the system does its own way: <name>_posix.cpp
+#                              or <name>_windows.cpp, whichever the build is for
+#   [LIBRARIES <targets>...]   what the program needs beside the console
+#                              (extended for the real-number programs)
+#   [TESTS <files>...]         GoogleTest sources: dialogue_test.cpp,
+#                              terminal_test.cpp and unit tests (any other name)
+#   [SYSTEM_TESTS <files>...]) GoogleTest sources that run the built program
+#                              in a way of their own, such as killing it at
+#                              random moments
 #
 # The program is built to bin/<deliverable>; its tests to test-bin/, with
-# PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder.
+# PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder, and
+# the target <deliverable>_tests builds them all. What its program.txt
+# declares is taken from there: the files it reads where it is started are
+# installed where a user starts it, and the build stops when its sources
+# disagree with its encoding or its input (cmake/CheckProgramTexts.cmake).
 function(suite_program name)
-  cmake_parse_arguments(P "" "MAIN" "ROUTINES;PLATFORM_ROUTINES;LIBRARIES;DATA;TESTS" ${ARGN})
+  cmake_parse_arguments(P "" "MAIN" "ROUTINES;PLATFORM_ROUTINES;LIBRARIES;TESTS;SYSTEM_TESTS" ${ARGN})
   if(NOT name IN_LIST SUITE_PROGRAM_NAMES)
-    message(FATAL_ERROR "${name} is not in programs/list.txt")
+    message(FATAL_ERROR "suite_program(${name}): no folder programs/${name} declares it")
   endif()
+  set(P_DATA ${SUITE_PROGRAM_${name}_READS})
 
   if(WIN32)
     list(TRANSFORM P_PLATFORM_ROUTINES APPEND _windows.cpp)
@@ -57,6 +63,23 @@ function(suite_program name)
     endforeach()
   endif()
 
+  # Its declaration against its own sources, checked again whenever one changes.
+  set(sources ${P_MAIN} ${P_ROUTINES})
+  list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  list(JOIN sources "|" joined)
+  set(checked ${CMAKE_CURRENT_BINARY_DIR}/${name}_texts.checked)
+  add_custom_command(
+    OUTPUT ${checked}
+    COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DENCODING=${SUITE_PROGRAM_${name}_ENCODING}
+            -DINPUT=${SUITE_PROGRAM_${name}_INPUT} -DMAIN=${CMAKE_CURRENT_SOURCE_DIR}/${P_MAIN}
+            -DSOURCES=${joined} -DSTAMP=${checked}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckProgramTexts.cmake
+    DEPENDS ${sources} ${SUITE_PROGRAM_${name}_DECLARATION}
+            ${PROJECT_SOURCE_DIR}/cmake/CheckProgramTexts.cmake
+    COMMENT "Checking ${name}'s texts against its declaration"
+    VERBATIM)
+  target_sources(${name} PRIVATE ${checked})
+
   if(WIN32)
     # One folder to unpack and double-click in: the programs at its top, no
     # manual pages, and a program's files beside it, where a double-click
@@ -77,10 +100,12 @@ function(suite_program name)
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 
   if(SUITE_TESTS)
-    # Three kinds of test, each an executable and a CTest label of its own:
+    add_custom_target(${name}_tests)
+    # Four kinds of test, each an executable and a CTest label of its own:
     # dialogue_test.cpp runs the built program through pipes (and so can judge
     # another build through a launcher), terminal_test.cpp runs it under a
-    # pseudo-terminal, and every other file calls the routines directly.
+    # pseudo-terminal, the system tests run it as they say, and every other
+    # file calls the routines directly.
     set(unit_tests)
     set(dialogue_tests)
     set(terminal_tests)
@@ -94,23 +119,28 @@ function(suite_program name)
         list(APPEND unit_tests ${file})
       endif()
     endforeach()
-    suite_test(${name} ${name}_test unit "${unit_tests}")
-    suite_test(${name} ${name}_dialogue_test dialogue "${dialogue_tests}")
-    suite_test(${name} ${name}_terminal_test terminal "${terminal_tests}")
+    suite_test(${name} ${name}_test unit 120 "${unit_tests}")
+    suite_test(${name} ${name}_dialogue_test dialogue 120 "${dialogue_tests}")
+    suite_test(${name} ${name}_terminal_test terminal 120 "${terminal_tests}")
+    # A system test starts the program hundreds of times: under the
+    # sanitizers, on a busy machine, that takes minutes.
+    suite_test(${name} ${name}_system_test system 600 "${P_SYSTEM_TESTS}")
   endif()
 endfunction()
 
-# suite_test(<program> <target> <label> <sources>): one test executable.
-function(suite_test name target label sources)
+# suite_test(<program> <target> <label> <timeout> <sources>): one test
+# executable, each of its tests given <timeout> seconds.
+function(suite_test name target label timeout sources)
   if(NOT sources)
     return()
   endif()
-  suite_gtest(${target} PREFIX ${name} LABEL ${label} SOURCES ${sources}
+  suite_gtest(${target} PREFIX ${name} LABEL ${label} TIMEOUT ${timeout} SOURCES ${sources}
               LIBRARIES ${name}_routines suite_test_support)
   target_compile_definitions(${target} PRIVATE
     PROGRAM_PATH="$<TARGET_FILE:${name}>"
     PROGRAM_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(${target} ${name})
+  add_dependencies(${name}_tests ${target})
 endfunction()
 
 # suite_gtest(<target> PREFIX <prefix> LABEL <label> [TIMEOUT <seconds>]

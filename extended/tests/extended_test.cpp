@@ -257,7 +257,7 @@ const Recorded kRecorded[] = {
      0xC000000000000000u, 0x7FC00000u, 0x7FF8000000000000u},
 };
 
-TEST(Extended, RecordedX87Results) {
+TEST(Recorded, X87Results) {
   for (const auto& c : kRecorded) {
     const X87Bits expected{c.sign_exponent, c.significand};
     const auto soft = soft_result(c.op, c.a, c.b);
@@ -400,7 +400,7 @@ float any_float(Random& random) {
 
 int any_int(Random& random) { return static_cast<int>(static_cast<std::uint32_t>(random.next())); }
 
-class ExtendedAgainstLongDouble : public testing::Test {
+class AgainstLongDouble : public testing::Test {
  protected:
   void SetUp() override {
     if (!kLongDoubleIsX87) {
@@ -421,7 +421,7 @@ class ExtendedAgainstLongDouble : public testing::Test {
   }
 };
 
-TEST_F(ExtendedAgainstLongDouble, EveryPairOfSpecialValues) {
+TEST_F(AgainstLongDouble, EveryPairOfSpecialValues) {
   const double specials[] = {0.0,
                              -0.0,
                              1.0,
@@ -470,13 +470,13 @@ TEST_F(ExtendedAgainstLongDouble, EveryPairOfSpecialValues) {
   }
 }
 
-TEST_F(ExtendedAgainstLongDouble, AnyBitPatterns) {
+TEST_F(AgainstLongDouble, AnyBitPatterns) {
   compare(1, kCases, [](Random& random, long long) {
     return Case{random.any_op(), double_from(random.next()), double_from(random.next())};
   });
 }
 
-TEST_F(ExtendedAgainstLongDouble, FewBitOperandsAnywhere) {
+TEST_F(AgainstLongDouble, FewBitOperandsAnywhere) {
   compare(2, kCases, [](Random& random, long long) {
     return Case{random.any_op(), shaped(random), shaped(random)};
   });
@@ -484,7 +484,7 @@ TEST_F(ExtendedAgainstLongDouble, FewBitOperandsAnywhere) {
 
 // Sums and differences whose last bits fall at, just above or just below the
 // places rounded to: 64 bits, then 53 or 24, carries and cancellations.
-TEST_F(ExtendedAgainstLongDouble, SumsAtEveryDistance) {
+TEST_F(AgainstLongDouble, SumsAtEveryDistance) {
   compare(3, kCases, [](Random& random, long long) {
     const int exponent = any_exponent(random);
     const double a = with_bits(random, random.between(1, 53), exponent);
@@ -496,7 +496,7 @@ TEST_F(ExtendedAgainstLongDouble, SumsAtEveryDistance) {
 
 // Odd significands whose product has about 64, 53 or 24 bits tie exactly or
 // nearly; small odd divisors give repeating quotients.
-TEST_F(ExtendedAgainstLongDouble, ProductsAndQuotientsNearTies) {
+TEST_F(AgainstLongDouble, ProductsAndQuotientsNearTies) {
   compare(4, kCases, [](Random& random, long long i) {
     const int exponent = any_exponent(random) / 2;
     if (i % 2 == 0) {
@@ -512,7 +512,7 @@ TEST_F(ExtendedAgainstLongDouble, ProductsAndQuotientsNearTies) {
 }
 
 // The operations the programs perform, on the operands they hand over.
-TEST_F(ExtendedAgainstLongDouble, TheProgramsOperands) {
+TEST_F(AgainstLongDouble, TheProgramsOperands) {
   compare(5, kCases, [](Random& random, long long i) {
     switch (i % 8) {
       case 0: return Case{Op::mul, square(any_float(random)), kPi};

@@ -12,7 +12,7 @@ const std::string kNumber = "A konvertálandó pozitív egész szám:";
 const std::string kBase = "A számrendszer alapszáma (2-16):";
 const std::string kBad = "Hibás adat!\n";
 
-TEST(BaseConvertDialogue, WritesTheDigitsAlone) {
+TEST(Dialogue, WritesTheDigitsAlone) {
   using Case = testing_support::DialogueCase;
   const std::vector<Case> cases = {
       {"one answer a line", "255\n16\n", kNumber + kBase + "FF\n"},

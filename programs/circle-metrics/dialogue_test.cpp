@@ -18,7 +18,7 @@ using Case = testing_support::DialogueCase;
 
 void check(const Case& c) { testing_support::check_dialogue(PROGRAM_PATH, c); }
 
-TEST(CircleMetricsDialogue, WritesAreaAndCircumference) {
+TEST(Dialogue, WritesAreaAndCircumference) {
   const Case cases[] = {
       {"radius 1", "1\n", kPrompt + results("3.14", "6.28")},
       {"radius 2", "2\n", kPrompt + results("12.56", "12.56")},
@@ -33,7 +33,7 @@ TEST(CircleMetricsDialogue, WritesAreaAndCircumference) {
 // Each of these prints other digits with the float nearest to 3.14, with the
 // square or the products formed in less than extended precision, or without
 // the final rounding to single precision.
-TEST(CircleMetricsDialogue, DigitsFollowTheRoundingToSinglePrecision) {
+TEST(Dialogue, DigitsFollowTheRoundingToSinglePrecision) {
   const Case cases[] = {
       // 63.585000000000002... is stored as 63.58499908447265625.
       {"radius 4.5", "4.5\n", kPrompt + results("63.58", "28.26")},
@@ -56,7 +56,7 @@ TEST(CircleMetricsDialogue, DigitsFollowTheRoundingToSinglePrecision) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(CircleMetricsDialogue, AnswerThatIsNotANumber) {
+TEST(Dialogue, AnswerThatIsNotANumber) {
   const Case cases[] = {
       {"asked again", "r\n.5\n", kPrompt + kBad + kPrompt + results("0.79", "3.14")},
       {"then input ends", "egy\n", kPrompt + kBad + kPrompt + "\n"},

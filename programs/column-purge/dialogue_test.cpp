@@ -32,7 +32,7 @@ std::string elements(int rows, int columns) {
   return prompts;
 }
 
-TEST(ColumnPurgeDialogue, Matrices) {
+TEST(Dialogue, Matrices) {
   const std::string plain = "     1     2     3\n     4     5     6\n";
   check({
       {"worked example", "3 4\n1 2 3 4\n1 5 3 6\n1 7 3 8\n",
@@ -55,7 +55,7 @@ TEST(ColumnPurgeDialogue, Matrices) {
   });
 }
 
-TEST(ColumnPurgeDialogue, CountsOfZeroOrBelow) {
+TEST(Dialogue, CountsOfZeroOrBelow) {
   check({
       {"no column: an empty line a row", "2 0", kCounts + kGiven + "\n\n" + kResult + "\n\n"},
       {"a negative column count", "3 -4", kCounts + kGiven + "\n\n\n" + kResult + "\n\n\n"},
@@ -64,7 +64,7 @@ TEST(ColumnPurgeDialogue, CountsOfZeroOrBelow) {
   });
 }
 
-TEST(ColumnPurgeDialogue, FullMatrix) {
+TEST(Dialogue, FullMatrix) {
   // Column 1 holds 5 everywhere; column j > 1 holds 10 * (j - 1) + row index.
   std::string input = "10 10";
   std::string given;
@@ -85,7 +85,7 @@ TEST(ColumnPurgeDialogue, FullMatrix) {
           kCounts + elements(10, 10) + kGiven + given + kResult + result}});
 }
 
-TEST(ColumnPurgeDialogue, AsksAgain) {
+TEST(Dialogue, AsksAgain) {
   check({
       {"counts above 10 or no number, and an element that is no number", "11 x 2 11 2 1 y 2 3 4 5",
        kRows + kBad + kRows + kBad + kRows + kColumns + kBad + kColumns +
@@ -98,7 +98,7 @@ TEST(ColumnPurgeDialogue, AsksAgain) {
   });
 }
 
-TEST(ColumnPurgeDialogue, InputEndsEarly) {
+TEST(Dialogue, InputEndsEarly) {
   check({
       {"no input at all", "", kRows + "\n"},
       {"after the row count", "2", kCounts + "\n"},

@@ -15,7 +15,7 @@ const std::string kBad = "Hibás kifejezés!\n";
 
 std::string good(const std::string& value) { return "Helyes kifejezés, értéke:" + value + "\n"; }
 
-TEST(DigitExprDialogue, WritesTheValueOrTheRejection) {
+TEST(Dialogue, WritesTheValueOrTheRejection) {
   using Case = testing_support::DialogueCase;
   const std::vector<Case> cases = {
       {"a valid expression", "3+4-2\n", good("5")},

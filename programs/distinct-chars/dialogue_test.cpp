@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "console/cp1250.hpp"
 #include "tests/support/dialogue_case.hpp"
 
 namespace {
 
 const std::string kPrompt = "A sztring:";
-const std::string kTooLong = "T\xFAl hossz\xFA adat!\n";
-const std::string kRefused = "Nem megfelel\xF5 sztring!\n";
+const std::string kTooLong = console::cp1250<u8"Túl hosszú adat!\n">;
+const std::string kRefused = console::cp1250<u8"Nem megfelelő sztring!\n">;
 
 std::string Count(const std::string& count) {
-  return "A k\xFCl\xF6nb\xF6z\xF5 karakterek sz\xE1ma:" + count + "\n";
+  return console::cp1250<u8"A különböző karakterek száma:"> + count + "\n";
 }
 
-TEST(DistinctCharsDialogue, CountsOrRefusesTheLine) {
+TEST(Dialogue, CountsOrRefusesTheLine) {
   using Case = testing_support::DialogueCase;
   const std::vector<Case> cases = {
       {"the worked example", "alma\n", kPrompt + Count("3")},
@@ -26,9 +27,9 @@ TEST(DistinctCharsDialogue, CountsOrRefusesTheLine) {
       {"digits and punctuation", "1+1=2", kPrompt + Count("4")},
       {"only the first line is read", "aaaa\nbcd\n", kPrompt + Count("1")},
       {"a line of exactly 100 bytes", std::string(100, 'q') + "\n", kPrompt + Count("1")},
-      {"e acute as the last byte", "kal\xE9\n", kPrompt + kRefused},
+      {"e acute as the last byte", console::cp1250<u8"kalé\n">, kPrompt + kRefused},
       {"an accented letter in UTF-8", "k\xC3\xA9s\n", kPrompt + kRefused},
-      {"a line of 101 bytes is asked again", std::string(100, 'q') + "\xE9\nAa\n",
+      {"a line of 101 bytes is asked again", std::string(100, 'q') + console::cp1250<u8"é\nAa\n">,
        kPrompt + kTooLong + kPrompt + Count("2")},
       {"an empty line counts 0", "\nabc\n", kPrompt + Count("0")},
       {"no input at all is the empty line", "", kPrompt + Count("0")},

@@ -91,7 +91,7 @@ unsigned Seed() {
   return seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20261212u;
 }
 
-TEST(IndexedStoreCrash, KilledAnywhereLosesNoAcknowledgedChange) {
+TEST(Crash, KilledAnywhereLosesNoAcknowledgedChange) {
   const unsigned seed = Seed();
   std::mt19937 random(seed);
   auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };

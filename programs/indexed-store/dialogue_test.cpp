@@ -13,7 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/cp1250.hpp"
 #include "test_support.hpp"
+#include "tests/support/judged_build.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/running_program.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -52,16 +54,7 @@ const std::string kAdded = kMenu + kAzKerdes + kInfKerdes;
 const std::string kUresLista =
     Lista({{" ", 0}, {" ", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {}, 0);
 
-TEST(IndexedStoreDialogue, WritesWindows1250Bytes) {
-  Store s;
-  auto r = s.Run("2\n0\n");
-  EXPECT_EQ(r.out,
-            "\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0\n"
-            "Nincs mit t\xF6r\xF6lni!"
-            "\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0\n");
-}
-
-TEST(IndexedStoreDialogue, FirstRunWithoutFiles) {
+TEST(Dialogue, FirstRunWithoutFiles) {
   Store s;
   auto r = s.Run("3\n0\n");
   EXPECT_EQ(r.out, kMenu + kUresLista + kMenu);
@@ -81,7 +74,7 @@ TEST(IndexedStoreDialogue, FirstRunWithoutFiles) {
   EXPECT_FALSE(testing_support::file_exists(s.dir.file("adatc.ind.tmp")));
 }
 
-TEST(IndexedStoreDialogue, RecordLayoutInTheDataFile) {
+TEST(Dialogue, RecordLayoutInTheDataFile) {
   Store s;
   s.Run(Add("x", "abc") + Add("y", "d") + "0\n");
   std::string adat = read_file(s.dat());
@@ -92,7 +85,7 @@ TEST(IndexedStoreDialogue, RecordLayoutInTheDataFile) {
   EXPECT_EQ(s.Index(), " 2 | x:0 y:1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, Refusals) {
+TEST(Dialogue, Refusals) {
   struct Case {
     const char* what;
     std::string input;
@@ -122,8 +115,8 @@ TEST(IndexedStoreDialogue, Refusals) {
       {"a huge information", "1\nq\n" + std::string(100000, 'q') + "\n3\n0\n",
        kMenu + kAzKerdes + kInfKerdes + kHosszuInf + kMenu + kUresLista + kMenu, "",
        " 0 | 0 1 2 3 4"},
-      {"accented bytes count one each", "1\n\xE9\n\xE1\xE9\xF5\n0\n", kAdded + kMenu,
-       "\xE9=\xE1\xE9\xF5", " 1 | \xE9:0 1 2 3 4"},
+      {"accented letters count one byte each", console::cp1250<u8"1\né\náéő\n0\n">, kAdded + kMenu,
+       console::cp1250<u8"é=áéő">, console::cp1250<u8" 1 | é:0 1 2 3 4">},
   };
   for (const auto& c : cases) {
     Store s;
@@ -134,14 +127,14 @@ TEST(IndexedStoreDialogue, Refusals) {
   }
 }
 
-TEST(IndexedStoreDialogue, AnswersMayShareALine) {
+TEST(Dialogue, AnswersMayShareALine) {
   Store s;
   auto r = s.Run("1 x abc 1 y de 0");
   EXPECT_EQ(r.out, kAdded + kAdded + kMenu);
   EXPECT_EQ(s.Adat(), "x=abc y=de");
 }
 
-TEST(IndexedStoreDialogue, FreedSlotIsReused) {
+TEST(Dialogue, FreedSlotIsReused) {
   Store s;
   s.Run(Add("x", "abc") + Del("x") + Add("y", "de") + "0\n");
   EXPECT_EQ(read_file(s.dat()).size(), 6u);
@@ -149,7 +142,7 @@ TEST(IndexedStoreDialogue, FreedSlotIsReused) {
   EXPECT_EQ(s.Index(), " 1 | y:0 1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, DeletedRecordStillListedAmongTheData) {
+TEST(Dialogue, DeletedRecordStillListedAmongTheData) {
   Store s;
   auto r = s.Run(Add("a", "one") + Add("b", "two") + Del("a") + "3\n0\n");
   EXPECT_EQ(r.out, kAdded + kAdded + kMenu + kAzKerdes + kMenu +
@@ -159,7 +152,7 @@ TEST(IndexedStoreDialogue, DeletedRecordStillListedAmongTheData) {
   EXPECT_EQ(s.Index(), " 1 | b:1 0 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, IgnoresOtherKeysAtTheMenu) {
+TEST(Dialogue, IgnoresOtherKeysAtTheMenu) {
   Store s;
   // The neighbours of 0 and 3, letters, an arrow, Esc, a high byte: all dropped.
   // A prefix 0 is dropped too, and the code after it judged by itself: 3 lists.
@@ -176,7 +169,7 @@ TEST(IndexedStoreDialogue, IgnoresOtherKeysAtTheMenu) {
   EXPECT_EQ(s.Adat(), "x=abc");
 }
 
-TEST(IndexedStoreDialogue, TwoRunsKeepRecordsAndCount) {
+TEST(Dialogue, TwoRunsKeepRecordsAndCount) {
   Store s;
   s.Run(Add("m", "mmm") + Add("c", "cc") + Add("t", "t") + Del("c") + "0\n");
   auto r = s.Run("3\n" + Add("a", "aa") + "3\n0\n");
@@ -193,7 +186,7 @@ TEST(IndexedStoreDialogue, TwoRunsKeepRecordsAndCount) {
   EXPECT_EQ(s.Index(), " 2 | a:1 t:2 0 3 4");
 }
 
-TEST(IndexedStoreDialogue, OnlyTheDataFilePresentStartsFresh) {
+TEST(Dialogue, OnlyTheDataFilePresentStartsFresh) {
   Store s;
   write_file(s.dat(), std::string("q\0zzz\0r\0yyy\0", 12));
   auto r = s.Run("3\n0\n");
@@ -202,7 +195,7 @@ TEST(IndexedStoreDialogue, OnlyTheDataFilePresentStartsFresh) {
   EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
+TEST(Dialogue, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
   Store s;
   write_file(s.ind(), IndexFajl({{'a', 1}, {'b', 0}}, {2, 3, 4}));
   auto r = s.Run("3\n0\n");
@@ -211,7 +204,7 @@ TEST(IndexedStoreDialogue, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
   EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
+TEST(Dialogue, DamagedIndexFileIsReportedAndNothingTouched) {
   struct Case {
     const char* what;
     std::string index;
@@ -228,10 +221,10 @@ TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
     bytes[at] = value;
     return bytes;
   };
-  const std::string length = Cp1250("Az indexfájl (adatc.ind) hossza nem 48 bájt!\n");
-  const std::string count = Cp1250("Az indexfájl (adatc.ind) elemszáma hibás!\n");
-  const std::string slots = Cp1250("Az indexfájl (adatc.ind) pozíciói hibásak!\n");
-  const std::string ids = Cp1250("Az indexfájl (adatc.ind) azonosítói hibásak!\n");
+  const std::string length = console::cp1250<u8"Az indexfájl (adatc.ind) hossza nem 48 bájt!\n">;
+  const std::string count = console::cp1250<u8"Az indexfájl (adatc.ind) elemszáma hibás!\n">;
+  const std::string slots = console::cp1250<u8"Az indexfájl (adatc.ind) pozíciói hibásak!\n">;
+  const std::string ids = console::cp1250<u8"Az indexfájl (adatc.ind) azonosítói hibásak!\n">;
   const std::vector<Case> cases = {
       {"empty", "", length},
       {"short", good.substr(0, 47), length},
@@ -260,7 +253,7 @@ TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
   // A data file too short for a record the index lists was cut, or belongs
   // to another index: the store is damaged just the same.
   const std::string short_data =
-      Cp1250("Az adatfájl (adatc.dat) rövidebb, mint amit az index mutat!\n");
+      console::cp1250<u8"Az adatfájl (adatc.dat) rövidebb, mint amit az index mutat!\n">;
   for (const std::string& bytes : {std::string(), adat.substr(0, 11), adat.substr(0, 6)}) {
     Store s;
     write_file(s.dat(), bytes);
@@ -283,7 +276,7 @@ TEST(IndexedStoreDialogue, DamagedIndexFileIsReportedAndNothingTouched) {
 // Only regular files are the store's: a folder, a FIFO or a device at either
 // name (or a link to one) is refused at once, naming the file, with nothing
 // touched; a FIFO never holds the program up.
-TEST(IndexedStoreDialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
+TEST(Dialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
   const bool only_folders =
       testing_support::judging_windows_build() || testing_support::judging_web_build();
   struct Kind {
@@ -317,8 +310,10 @@ TEST(IndexedStoreDialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
           EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         }
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, Cp1250(at_data ? "Az adatfájl (adatc.dat) nem nyitható meg!\n"
-                                        : "Az indexfájl (adatc.ind) nem nyitható meg!\n"));
+        EXPECT_EQ(r.err,
+                  std::string(
+                      at_data ? console::cp1250<u8"Az adatfájl (adatc.dat) nem nyitható meg!\n">
+                              : console::cp1250<u8"Az indexfájl (adatc.ind) nem nyitható meg!\n">));
         EXPECT_EQ(testing_support::file_exists(other), other_there);
         if (other_there) {
           EXPECT_EQ(read_file(other), at_data ? good : adat);
@@ -370,7 +365,7 @@ testing_support::RunResult RunWithoutPrivileges(
                                       std::chrono::seconds(10), args);
 }
 
-TEST(IndexedStoreDialogue, UnreadableFilesAreNotTakenForMissingOnes) {
+TEST(Dialogue, UnreadableFilesAreNotTakenForMissingOnes) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
   const std::string adat("a\0aaa\0", 6);
@@ -384,9 +379,10 @@ TEST(IndexedStoreDialogue, UnreadableFilesAreNotTakenForMissingOnes) {
     EXPECT_TRUE(r.exited) << which;
     EXPECT_EQ(r.status, 0) << which;
     EXPECT_EQ(r.out, "") << which;
-    EXPECT_EQ(r.err, Cp1250(std::string(which) == "adatc.dat"
-                                ? "Az adatfájl (adatc.dat) nem nyitható meg!\n"
-                                : "Az indexfájl (adatc.ind) nem nyitható meg!\n"));
+    EXPECT_EQ(r.err,
+              std::string(std::string(which) == "adatc.dat"
+                              ? console::cp1250<u8"Az adatfájl (adatc.dat) nem nyitható meg!\n">
+                              : console::cp1250<u8"Az indexfájl (adatc.ind) nem nyitható meg!\n">));
     std::filesystem::permissions(s.dir.file(which), std::filesystem::perms::owner_all);
     EXPECT_EQ(read_file(s.dat()), adat) << which;
     EXPECT_EQ(read_file(s.ind()), good) << which;
@@ -406,7 +402,7 @@ testing_support::RunResult RunWith(const Store& s, const std::string& input,
 // deletion whose save failed is undone, so its slot is not handed to the next
 // addition while the index on the disk still lists its record; an addition
 // whose record or save failed is not there. Each failure is said.
-TEST(IndexedStoreDialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
+TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   using Rows = std::vector<std::pair<std::string, std::string>>;
   struct Case {
@@ -440,10 +436,10 @@ TEST(IndexedStoreDialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
        false, true},
   };
   const std::string elmaradt =
-      Cp1250("Az indexfájl (adatc.ind) nem menthető, a változás elmaradt!\n");
-  const std::string nem_mentheto = Cp1250("Az indexfájl (adatc.ind) nem menthető!\n");
+      console::cp1250<u8"Az indexfájl (adatc.ind) nem menthető, a változás elmaradt!\n">;
+  const std::string nem_mentheto = console::cp1250<u8"Az indexfájl (adatc.ind) nem menthető!\n">;
   const std::string nem_kerult_be =
-      Cp1250("A rekord nem került be: az adatfájl (adatc.dat) nem írható!");
+      console::cp1250<u8"A rekord nem került be: az adatfájl (adatc.dat) nem írható!">;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.as_nobody && !CanDropPrivileges()) continue;
@@ -480,7 +476,7 @@ TEST(IndexedStoreDialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
 
 // A link planted at the temporary file's name, by anyone who may write to the
 // folder, never turns a save against the file it points to.
-TEST(IndexedStoreDialogue, LinkAtTheTemporaryNameIsNotFollowed) {
+TEST(Dialogue, LinkAtTheTemporaryNameIsNotFollowed) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   struct Case {
     const char* what;
@@ -522,7 +518,7 @@ std::vector<std::string> Files(const std::string& dir) {
   return names;
 }
 
-TEST(IndexedStoreDialogue, SecondProgramInTheSameFolderIsRefused) {
+TEST(Dialogue, SecondProgramInTheSameFolderIsRefused) {
   // A page runs one program at a time: Emscripten's flock locks nothing.
   if (testing_support::judging_web_build()) GTEST_SKIP() << kNotInABrowser;
   Store s;
@@ -544,7 +540,7 @@ TEST(IndexedStoreDialogue, SecondProgramInTheSameFolderIsRefused) {
     EXPECT_TRUE(second.exited);
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.out, "");
-    EXPECT_EQ(second.err, Cp1250("Az adatfájlokat egy másik program használja!\n"));
+    EXPECT_EQ(second.err, console::cp1250<u8"Az adatfájlokat egy másik program használja!\n">);
     EXPECT_EQ(read_file(s.dat()), adat);
     EXPECT_EQ(read_file(s.ind()), index);
   }
@@ -567,7 +563,7 @@ TEST(IndexedStoreDialogue, SecondProgramInTheSameFolderIsRefused) {
   EXPECT_EQ(s.Index(), " 2 | a:0 c:1 2 3 4");
 }
 
-TEST(IndexedStoreDialogue, FolderThatCannotBeLockedIsRefused) {
+TEST(Dialogue, FolderThatCannotBeLockedIsRefused) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
   // A folder whose names can be used but not listed cannot be opened to lock.
@@ -584,12 +580,12 @@ TEST(IndexedStoreDialogue, FolderThatCannotBeLockedIsRefused) {
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, Cp1250("Az adatfájlok mappája nem zárolható!\n"));
+  EXPECT_EQ(r.err, console::cp1250<u8"Az adatfájlok mappája nem zárolható!\n">);
   EXPECT_EQ(read_file(s.dat()), adat);
   EXPECT_EQ(read_file(s.ind()), index);
 }
 
-TEST(IndexedStoreDialogue, EndOfInputLeavesAsKeyZero) {
+TEST(Dialogue, EndOfInputLeavesAsKeyZero) {
   struct Case {
     const char* what;
     std::string input;
@@ -633,7 +629,7 @@ Ended Interrupt(const std::string& dir, const std::string& input, const std::str
   return {program.out(), program.exited(), program.status()};
 }
 
-TEST(IndexedStoreDialogue, SignalsEndItAsKeyZero) {
+TEST(Dialogue, SignalsEndItAsKeyZero) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (testing_support::judging_web_build()) GTEST_SKIP() << kNotInABrowser;
   struct Case {
@@ -667,7 +663,7 @@ TEST(IndexedStoreDialogue, SignalsEndItAsKeyZero) {
 // A reader of the output that goes away ends the store as it ends the
 // standard tools, by SIGPIPE, but only once the index is saved; a full disk
 // under the output is said, and the status is 1.
-TEST(IndexedStoreDialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
+TEST(Dialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (testing_support::judging_web_build()) GTEST_SKIP() << kNotInABrowser;
   struct Case {
@@ -678,7 +674,8 @@ TEST(IndexedStoreDialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
   const std::vector<Case> cases = {
       {"a reader gone", "yes 3 | \"$@\" | head -c 10 >/dev/null; echo \"${PIPESTATUS[1]}\" >&2",
        "141\n"},
-      {"a full disk", "\"$@\" >/dev/full; echo $? >&2", Cp1250("A kimenet nem írható!\n") + "1\n"},
+      {"a full disk", "\"$@\" >/dev/full; echo $? >&2",
+       console::cp1250<u8"A kimenet nem írható!\n1\n">},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -695,7 +692,7 @@ TEST(IndexedStoreDialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
   }
 }
 
-TEST(IndexedStoreDialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
+TEST(Dialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (testing_support::judging_web_build()) GTEST_SKIP() << kNotInABrowser;
   // Started with one of its ending signals ignored, as nohup starts it
@@ -722,7 +719,7 @@ TEST(IndexedStoreDialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
   }
 }
 
-TEST(IndexedStoreDialogue, KilledOutrightAtTheMenuKeepsEveryChange) {
+TEST(Dialogue, KilledOutrightAtTheMenuKeepsEveryChange) {
   // Killed at the menu after two additions and a deletion, with no chance to
   // save on leaving: each change was saved before the menu came back.
   TempDir dir;

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "console/cp1250.hpp"
 #include "test_support.hpp"
+#include "tests/support/lines.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -99,7 +101,7 @@ struct Log {
 
 Log ReadLog(const std::string& path) {
   Log log;
-  for (const std::string& line : Lines(read_file(path))) {
+  for (const std::string& line : testing_support::lines_of(read_file(path))) {
     std::size_t space = line.find(' ');
     if (space == std::string::npos) continue;
     std::string step = line.substr(space + 1);
@@ -146,7 +148,7 @@ Records After(const Session& s, std::size_t dropped) {
 // The order of the steps that make a change last: a record is sent to the
 // disk right after it is written, and the index is renamed into place only
 // once the whole new one is on the disk, and the rename is sent after it.
-TEST(IndexedStoreFileSteps, ChangesReachTheDiskInOrder) {
+TEST(FileSteps, ChangesReachTheDiskInOrder) {
   for (const Session& s : kSessions) {
     SCOPED_TRACE(s.name);
     TempDir dir, logs;
@@ -195,9 +197,9 @@ struct Error {
 void PrintTo(const Error& e, std::ostream* os) { *os << e.name; }
 
 // One error a test, so that the three run side by side.
-class IndexedStoreFaults : public testing::TestWithParam<Error> {};
+class Faults : public testing::TestWithParam<Error> {};
 
-TEST_P(IndexedStoreFaults, EveryFailedStepKeepsTheFilesInAgreement) {
+TEST_P(Faults, EveryFailedStepKeepsTheFilesInAgreement) {
   const Error error = GetParam();
   for (const Session& s : kSessions) {
     TempDir logs;
@@ -228,7 +230,7 @@ TEST_P(IndexedStoreFaults, EveryFailedStepKeepsTheFilesInAgreement) {
         // Told: the refusals and failed saves on standard error, a record
         // that could not be written in the dialogue.
         EXPECT_TRUE(!r.err.empty() ||
-                    r.out.find(Cp1250("A rekord nem került be")) != std::string::npos)
+                    r.out.find(console::cp1250<u8"A rekord nem került be">) != std::string::npos)
             << r.out;
         Records shown;
         if (!LastListing(r.out, shown)) {
@@ -265,7 +267,7 @@ TEST_P(IndexedStoreFaults, EveryFailedStepKeepsTheFilesInAgreement) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, IndexedStoreFaults,
+INSTANTIATE_TEST_SUITE_P(Errors, Faults,
                          testing::Values(Error{ENOSPC, "no_space"}, Error{EIO, "io_error"},
                                          Error{EACCES, "permission_denied"}),
                          [](const testing::TestParamInfo<Error>& info) { return info.param.name; });

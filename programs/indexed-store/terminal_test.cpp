@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "console/cp1250.hpp"
 #include "test_support.hpp"
 #include "tests/support/key_session.hpp"
 #include "tests/support/program_run.hpp"
@@ -17,7 +18,7 @@ using testing_support::read_file;
 using testing_support::TempDir;
 
 // The screen shows "\r\n" for each line break.
-const std::string kMenuSor = Cp1250("Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0");
+const std::string kMenuSor = console::cp1250<u8"Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0">;
 
 // The mode a shell leaves for a program: lines edited by the terminal, echoed.
 bool line_mode(const termios& mode) {
@@ -74,13 +75,13 @@ struct Terminal {
   std::size_t seen_ = 0;
 };
 
-TEST(IndexedStoreTerminal, MenuTakesKeysWithoutEnterAndIgnoresOthers) {
+TEST(Terminal, MenuTakesKeysWithoutEnterAndIgnoresOthers) {
   Terminal t;
   t.Menu();
   t.session.send("x9\x1b[A");
   EXPECT_EQ(t.session.read_quiet(), "");  // no echo, no effect
   t.session.send("3");
-  t.WaitFor(Cp1250("Elemek száma:0"));
+  t.WaitFor(console::cp1250<u8"Elemek száma:0">);
   t.Menu();
   t.Add("q", "abc");
   t.session.send("0");
@@ -101,7 +102,7 @@ void ExpectCtrlCEndsAsKeyZero(Terminal& t, const termios& before) {
   EXPECT_TRUE(same_mode(t.session.mode(), before));
 }
 
-TEST(IndexedStoreTerminal, CtrlCAtTheMenuSavesTheIndex) {
+TEST(Terminal, CtrlCAtTheMenuSavesTheIndex) {
   Terminal t;
   t.Menu();
   termios before = t.Add("a", "aaa");
@@ -111,7 +112,7 @@ TEST(IndexedStoreTerminal, CtrlCAtTheMenuSavesTheIndex) {
   EXPECT_FALSE(testing_support::file_exists(t.dir.file("adatc.ind.tmp")));
 }
 
-TEST(IndexedStoreTerminal, CtrlCAtTheIdentifierPromptDropsTheCommand) {
+TEST(Terminal, CtrlCAtTheIdentifierPromptDropsTheCommand) {
   Terminal t;
   t.Menu();
   termios before = t.Add("a", "aaa");

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the dialogue and terminal tests of the record store share: its texts
-// as the Windows-1250 bytes it writes, and its two files made readable.
+// What the tests of the record store that run it share: its texts as the
+// Windows-1250 bytes it writes, its two files made readable, and its
+// listing taken apart.
 
 #include <gtest/gtest.h>
 
@@ -14,52 +15,36 @@
 #include <utility>
 #include <vector>
 
+#include "console/cp1250.hpp"
 #include "index_table.hpp"
+#include "tests/support/lines.hpp"
 
 namespace store_test {
 
-// The test sources are UTF-8; the program writes Windows-1250. The texts use
-// only letters that both encode alike (Latin-1 ones) and ő, ű.
-inline std::string Cp1250(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80 || i + 1 == utf8.size()) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    unsigned kod = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
-    if (kod == 0x151) kod = 0xF5;  // ő
-    if (kod == 0x171) kod = 0xFB;  // ű
-    out += static_cast<char>(kod);
-  }
-  return out;
-}
-
-inline const std::string kMenu = Cp1250("\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0") + "\n";
-inline const std::string kAzKerdes = Cp1250("Azonosító (max 1 karakter):");
-inline const std::string kInfKerdes = Cp1250("Információ (max 3 karakter):");
-inline const std::string kTele = Cp1250("Nem vehetö fel több elem!");
-inline const std::string kVanMar = Cp1250("Van már ilyen azonosítójú rekord!");
-inline const std::string kUres = Cp1250("Nincs mit törölni!");
-inline const std::string kNincs = Cp1250("Nincs ilyen rekord!");
-inline const std::string kHosszuAz = Cp1250("Túl hosszú azonosító!");
-inline const std::string kHosszuInf = Cp1250("Túl hosszú információ!");
+inline const std::string kMenu = console::cp1250<u8"\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0\n">;
+inline const std::string kAzKerdes = console::cp1250<u8"Azonosító (max 1 karakter):">;
+inline const std::string kInfKerdes = console::cp1250<u8"Információ (max 3 karakter):">;
+inline const std::string kTele = console::cp1250<u8"Nem vehetö fel több elem!">;
+inline const std::string kVanMar = console::cp1250<u8"Van már ilyen azonosítójú rekord!">;
+inline const std::string kUres = console::cp1250<u8"Nincs mit törölni!">;
+inline const std::string kNincs = console::cp1250<u8"Nincs ilyen rekord!">;
+inline const std::string kHosszuAz = console::cp1250<u8"Túl hosszú azonosító!">;
+inline const std::string kHosszuInf = console::cp1250<u8"Túl hosszú információ!">;
 
 // The list command's output: the six index rows as (identifier, number), the
 // data rows as (identifier, information), then the count.
 inline std::string Lista(const std::vector<std::pair<std::string, int>>& index,
                          const std::vector<std::pair<std::string, std::string>>& adat, int n) {
-  std::string out = Cp1250("\nIndextábla\nInd Az-ó Poz\n");
+  std::string out = console::cp1250<u8"\nIndextábla\nInd Az-ó Poz\n">;
   for (std::size_t i = 0; i < index.size(); ++i) {
     out += std::to_string(i) + ".  " + index[i].first + "    " + std::to_string(index[i].second) +
            "\n";
   }
-  out += Cp1250("\nAdatfájl\nSsz Az-ó Inf-ó\n");
+  out += console::cp1250<u8"\nAdatfájl\nSsz Az-ó Inf-ó\n">;
   for (std::size_t i = 0; i < adat.size(); ++i) {
     out += std::to_string(i) + ".  " + adat[i].first + "    " + adat[i].second + "\n";
   }
-  return out + Cp1250("\nElemek száma:") + std::to_string(n) + "\n";
+  return out + console::cp1250<u8"\nElemek száma:"> + std::to_string(n) + "\n";
 }
 
 // A text field up to its zero byte.
@@ -119,22 +104,12 @@ inline std::string Show(const Records& records) {
   return shown + " }";
 }
 
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
-    lines.push_back(text.substr(at, end - at));
-  }
-  lines.push_back(text.substr(at));
-  return lines;
-}
-
 // The records a listing shows: each live index row followed to its slot among
 // the data rows, which must hold a record of the same identifier.
 inline testing::AssertionResult Listed(const std::string& listing, Records& records) {
-  std::vector<std::string> lines = Lines(listing);
-  auto header = std::find(lines.begin(), lines.end(), Cp1250("Ind Az-ó Poz"));
-  auto data = std::find(lines.begin(), lines.end(), Cp1250("Ssz Az-ó Inf-ó"));
+  const std::vector<std::string> lines = testing_support::lines_of(listing);
+  auto header = std::find(lines.begin(), lines.end(), console::cp1250<u8"Ind Az-ó Poz">);
+  auto data = std::find(lines.begin(), lines.end(), console::cp1250<u8"Ssz Az-ó Inf-ó">);
   if (header == lines.end() || data == lines.end() || data - header < 8) {
     return testing::AssertionFailure() << "not a listing: " << listing;
   }
@@ -150,7 +125,8 @@ inline testing::AssertionResult Listed(const std::string& listing, Records& reco
     slots.emplace_back((*row)[4], row->substr(9));
   }
   int n = index[0].second;
-  if (listing.find(Cp1250("Elemek száma:") + std::to_string(n) + "\n") == std::string::npos) {
+  if (listing.find(console::cp1250<u8"Elemek száma:"> + std::to_string(n) + "\n") ==
+      std::string::npos) {
     return testing::AssertionFailure() << "count " << n << " not repeated: " << listing;
   }
   records.clear();

@@ -19,7 +19,7 @@ using testing_support::value_prompts;
 
 void check(const Case& c) { testing_support::check_dialogue(PROGRAM_PATH, c); }
 
-TEST(MeanDeviationDialogue, WritesMeanAndDeviation) {
+TEST(Dialogue, WritesMeanAndDeviation) {
   const Case cases[] = {
       {"eight values", "8\n2\n4\n4\n4\n5\n5\n7\n9\n",
        kCountPrompt + value_prompts(1, 8) + results("5.00", "2.00")},
@@ -39,7 +39,7 @@ TEST(MeanDeviationDialogue, WritesMeanAndDeviation) {
 
 // Each of these prints other digits if one of the roundings to single
 // precision is left out or done elsewhere.
-TEST(MeanDeviationDialogue, DigitsFollowTheSinglePrecisionSums) {
+TEST(Dialogue, DigitsFollowTheSinglePrecisionSums) {
   const Case cases[] = {
       {"a sum above 2^24 is stored as 2^24", "1\n16777217\n",
        kCountPrompt + value_prompts(1, 1) + results("16777216.00", "1.00")},
@@ -61,7 +61,7 @@ TEST(MeanDeviationDialogue, DigitsFollowTheSinglePrecisionSums) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(MeanDeviationDialogue, AsksAgainForAnUnusableAnswer) {
+TEST(Dialogue, AsksAgainForAnUnusableAnswer) {
   const Case cases[] = {
       {"counts outside 1 to 10, then one inside", "0\n11\n-1\n1\n5\n",
        kCountPrompt + kBad + kCountPrompt + kBad + kCountPrompt + kBad + kCountPrompt +
@@ -80,7 +80,7 @@ TEST(MeanDeviationDialogue, AsksAgainForAnUnusableAnswer) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(MeanDeviationDialogue, EndOfInputWritesNoResult) {
+TEST(Dialogue, EndOfInputWritesNoResult) {
   const Case cases[] = {
       {"no input at all", "", kCountPrompt + "\n"},
       {"only bad counts", "12\n", kCountPrompt + kBad + kCountPrompt + "\n"},

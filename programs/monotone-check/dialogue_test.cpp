@@ -17,7 +17,7 @@ using testing_support::value_prompts;
 
 void check(const Case& c) { testing_support::check_dialogue(PROGRAM_PATH, c); }
 
-TEST(MonotoneCheckDialogue, TellsWhetherTheSequenceNeverDecreases) {
+TEST(Dialogue, TellsWhetherTheSequenceNeverDecreases) {
   const Case cases[] = {
       {"equal neighbours", "3\n3\n3\n3\n", kCountPrompt + value_prompts(1, 3) + kYes},
       {"rising", "4 -2 -1 0 2.5\n", kCountPrompt + value_prompts(1, 4) + kYes},
@@ -34,7 +34,7 @@ TEST(MonotoneCheckDialogue, TellsWhetherTheSequenceNeverDecreases) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(MonotoneCheckDialogue, TheFirstValueIsAlwaysAskedFor) {
+TEST(Dialogue, TheFirstValueIsAlwaysAskedFor) {
   const Case cases[] = {
       {"a count of 1", "1\n7\n", kCountPrompt + value_prompts(1, 1) + kYes},
       {"a count of 0", "0\n7\n", kCountPrompt + value_prompts(1, 1) + kYes},
@@ -43,7 +43,7 @@ TEST(MonotoneCheckDialogue, TheFirstValueIsAlwaysAskedFor) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(MonotoneCheckDialogue, AsksAgainForAnAnswerThatIsNotANumber) {
+TEST(Dialogue, AsksAgainForAnAnswerThatIsNotANumber) {
   const Case cases[] = {
       {"the count, a word", "kettő 2\n1\n0\n",
        kCountPrompt + kBad + kCountPrompt + value_prompts(1, 2) + kNo},
@@ -52,7 +52,7 @@ TEST(MonotoneCheckDialogue, AsksAgainForAnAnswerThatIsNotANumber) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(MonotoneCheckDialogue, EndOfInputWritesNoResult) {
+TEST(Dialogue, EndOfInputWritesNoResult) {
   const Case cases[] = {
       {"no input at all", "", kCountPrompt + "\n"},
       {"no first value", "3\n", kCountPrompt + value_prompts(1, 1) + "\n"},

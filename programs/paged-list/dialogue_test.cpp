@@ -51,13 +51,13 @@ void check(const std::vector<Case>& cases) {
   testing_support::check_dialogues(PROGRAM_PATH, cases);
 }
 
-TEST(PagedListDialogue, RowsLineUpInThreeColumns) {
+TEST(Dialogue, RowsLineUpInThreeColumns) {
   EXPECT_EQ(window(kTen, 7, 3), "\nSsz. Elem\n  8. 8\n  9. 2147483647\n 10. -2147483648\n");
   check({{"first window, then Esc", answers(kTen, 3) + "\x1b",
           prompts(kTen) + "\nSsz. Elem\n  1. 7\n  2. -2\n  3. 15\n"}});
 }
 
-TEST(PagedListDialogue, EveryNavigationKeyMovesTheWindow) {
+TEST(Dialogue, EveryNavigationKeyMovesTheWindow) {
   // Page Down three times (3, 6, then 7, not 9), Up, Down, Home, End, Page Up.
   const std::vector<int> starts = {0, 3, 6, 7, 6, 7, 0, 7, 4};
   const std::string expected = prompts(kTen) + windows(kTen, 3, starts);
@@ -71,7 +71,7 @@ TEST(PagedListDialogue, EveryNavigationKeyMovesTheWindow) {
   });
 }
 
-TEST(PagedListDialogue, KeysThatAreNotAcceptedWriteNothing) {
+TEST(Dialogue, KeysThatAreNotAcceptedWriteNothing) {
   using namespace std::string_literals;
   check({
       {"home, up and page up at the start; end, down and page down at the end",
@@ -91,14 +91,14 @@ TEST(PagedListDialogue, KeysThatAreNotAcceptedWriteNothing) {
   });
 }
 
-TEST(PagedListDialogue, EmptyListWaitsForOneKey) {
+TEST(Dialogue, EmptyListWaitsForOneKey) {
   check({
       {"any key", "0\n3\nx", kCountPrompt + kPagePrompt + "Nincsenek elemek!\n"},
       {"no key can come", "0\n3\n", kCountPrompt + kPagePrompt + "Nincsenek elemek!\n"},
   });
 }
 
-TEST(PagedListDialogue, EndOfInputAtTheKeyLoopActsAsEsc) {
+TEST(Dialogue, EndOfInputAtTheKeyLoopActsAsEsc) {
   using namespace std::string_literals;
   check({
       {"after one key", answers(kTen, 4) + "\x1b[6~", prompts(kTen) + windows(kTen, 4, {0, 4})},
@@ -106,7 +106,7 @@ TEST(PagedListDialogue, EndOfInputAtTheKeyLoopActsAsEsc) {
   });
 }
 
-TEST(PagedListDialogue, AnswersOutOfRangeAreAskedAgain) {
+TEST(Dialogue, AnswersOutOfRangeAreAskedAgain) {
   check({
       {"count above 10, below 0, not a number", "11\n-1\nabc\n2\n4\n5\n0\n-3\n1\n\x1b",
        kCountPrompt + kBad + kCountPrompt + kBad + kCountPrompt + kBad + kCountPrompt +
@@ -118,7 +118,7 @@ TEST(PagedListDialogue, AnswersOutOfRangeAreAskedAgain) {
   });
 }
 
-TEST(PagedListDialogue, EndOfInputInTheDialogue) {
+TEST(Dialogue, EndOfInputInTheDialogue) {
   check({
       {"at the count", "", kCountPrompt + "\n"},
       {"at a value", "3\n1\n", kCountPrompt + "1. adat:2. adat:\n"},

@@ -44,7 +44,7 @@ std::vector<int> starts_after(int n, int p, const std::vector<int>& keys) {
   return starts;
 }
 
-TEST(PagedListWindow, StartAfterEachKey) {
+TEST(Window, StartAfterEachKey) {
   struct Case {
     const char* what;
     int n, p;
@@ -92,7 +92,7 @@ TEST(PagedListWindow, StartAfterEachKey) {
   for (const auto& c : cases) EXPECT_EQ(starts_after(c.n, c.p, c.keys), c.starts) << c.what;
 }
 
-TEST(PagedListWindow, LastIndexIsCutAtTheLastElement) {
+TEST(Window, LastIndexIsCutAtTheLastElement) {
   struct Case {
     const char* what;
     int s, n, p;
@@ -109,7 +109,7 @@ TEST(PagedListWindow, LastIndexIsCutAtTheLastElement) {
   for (const auto& c : cases) EXPECT_EQ(Utolso(c.s, c.n, c.p), c.e) << c.what;
 }
 
-TEST(PagedListKeys, EnabledSetsFollowTheWindow) {
+TEST(Keys, EnabledSetsFollowTheWindow) {
   struct Case {
     const char* what;
     int s, n, p;
@@ -134,7 +134,7 @@ TEST(PagedListKeys, EnabledSetsFollowTheWindow) {
   }
 }
 
-TEST(PagedListKeys, UresClearsAndBovit1EnablesOneCode) {
+TEST(Keys, UresClearsAndBovit1EnablesOneCode) {
   Billentyuk halmaz;
   halmaz.fill(5);
   Ures(halmaz);
@@ -180,7 +180,7 @@ Read read_key(const std::string& keys, const std::vector<int>& navigation, bool&
   return read;
 }
 
-TEST(PagedListKeys, BillBeReturnsTheFirstEnabledKeyAndWhetherItWasAPair) {
+TEST(Keys, BillBeReturnsTheFirstEnabledKeyAndWhetherItWasAPair) {
   using namespace std::string_literals;
   struct Case {
     const char* what;

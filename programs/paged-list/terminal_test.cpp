@@ -26,7 +26,7 @@ const std::string kFirst = "\r\nSsz. Elem\r\n  1. 11\r\n  2. 22\r\n";
 const std::string kMiddle = "\r\nSsz. Elem\r\n  2. 22\r\n  3. 33\r\n";
 const std::string kLast = "\r\nSsz. Elem\r\n  3. 33\r\n  4. 44\r\n";
 
-TEST(PagedListTerminal, ArrowAndPageKeysMoveTheWindow) {
+TEST(Terminal, ArrowAndPageKeysMoveTheWindow) {
   Viewer v;
   EXPECT_EQ(v.press("\x1b[B"), kMiddle);  // Down
   EXPECT_EQ(v.press("\x1b[B"), kLast);    // Down
@@ -43,7 +43,7 @@ TEST(PagedListTerminal, ArrowAndPageKeysMoveTheWindow) {
   EXPECT_FALSE(v.session.wait_exit(300ms)) << "a key that is not the viewer's ended it";
 }
 
-TEST(PagedListTerminal, EscEndsWithTheModeRestored) {
+TEST(Terminal, EscEndsWithTheModeRestored) {
   Viewer v;
   v.press("\x1b[6~");
   EXPECT_TRUE(v.session.wait_key_wait());
@@ -54,12 +54,12 @@ TEST(PagedListTerminal, EscEndsWithTheModeRestored) {
   EXPECT_TRUE(same_mode(v.session.mode(), v.before));
 }
 
-TEST(PagedListTerminal, CtrlCEndsWithTheModeRestored) {
+TEST(Terminal, CtrlCEndsWithTheModeRestored) {
   Viewer v;
   testing_support::expect_ctrl_c_ends(v.session, v.before);
 }
 
-TEST(PagedListTerminal, EmptyListEndsAfterOneKey) {
+TEST(Terminal, EmptyListEndsAfterOneKey) {
   PtySession session{PROGRAM_PATH};
   ASSERT_TRUE(session.wait_for("(0-10):"));
   termios before = session.mode();

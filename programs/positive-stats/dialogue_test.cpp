@@ -20,7 +20,7 @@ using testing_support::value_prompts;
 
 void check(const Case& c) { testing_support::check_dialogue(PROGRAM_PATH, c); }
 
-TEST(PositiveStatsDialogue, WritesMaximumAndAverageOfThePositives) {
+TEST(Dialogue, WritesMaximumAndAverageOfThePositives) {
   const Case cases[] = {
       {"zero and negatives passed over", "4\n-1\n2.5\n0\n4\n",
        kCountPrompt + value_prompts(1, 4) + results("4.00", "3.25")},
@@ -38,7 +38,7 @@ TEST(PositiveStatsDialogue, WritesMaximumAndAverageOfThePositives) {
 
 // Each of these prints other digits if a value is read into a double, or if
 // the sum is not rounded to single precision after every addition.
-TEST(PositiveStatsDialogue, DigitsFollowSinglePrecision) {
+TEST(Dialogue, DigitsFollowSinglePrecision) {
   const Case cases[] = {
       // As doubles they lie just below and just above the midpoints, and print
       // 0.04 and 0.06.
@@ -57,7 +57,7 @@ TEST(PositiveStatsDialogue, DigitsFollowSinglePrecision) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(PositiveStatsDialogue, NoPositiveValue) {
+TEST(Dialogue, NoPositiveValue) {
   const Case cases[] = {
       {"zero is not positive", "3\n0\n-2\n-0.5\n", kCountPrompt + value_prompts(1, 3) + kNone},
       {"a count of 0 reads nothing", "0\n", kCountPrompt + kNone},
@@ -66,7 +66,7 @@ TEST(PositiveStatsDialogue, NoPositiveValue) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(PositiveStatsDialogue, AsksAgainForAnAnswerThatIsNotANumber) {
+TEST(Dialogue, AsksAgainForAnAnswerThatIsNotANumber) {
   const Case cases[] = {
       {"the count", "három\n1\n2\n",
        kCountPrompt + kBad + kCountPrompt + value_prompts(1, 1) + results("2.00", "2.00")},
@@ -77,7 +77,7 @@ TEST(PositiveStatsDialogue, AsksAgainForAnAnswerThatIsNotANumber) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(PositiveStatsDialogue, EndOfInputWritesNoResult) {
+TEST(Dialogue, EndOfInputWritesNoResult) {
   const Case cases[] = {
       {"no input at all", "", kCountPrompt + "\n"},
       {"values missing", "3\n5\n", kCountPrompt + value_prompts(1, 2) + "\n"},

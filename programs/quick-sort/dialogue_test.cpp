@@ -9,8 +9,8 @@
 
 namespace {
 
-const std::string kBefore = "Rendez\xc3\xa9s el\xc5\x91tt";
-const std::string kAfter = "Rendez\xc3\xa9s ut\xc3\xa1n";
+const std::string kBefore = "Rendezés előtt";
+const std::string kAfter = "Rendezés után";
 
 // One run's output, taken apart: the two number lines, after checking
 // the four-line shape and the headings.
@@ -20,7 +20,7 @@ void run_once(const std::string& input, Numbers& run) {
   testing_support::run_drawing(PROGRAM_PATH, input, kBefore, kAfter, 10, 20, run);
 }
 
-TEST(QuickSortDialogue, PrintsTheDrawnNumbersThenThemFromTheSmallestToTheLargest) {
+TEST(Dialogue, PrintsTheDrawnNumbersThenThemFromTheSmallestToTheLargest) {
   // Anything typed is ignored: the program reads nothing.
   for (const std::string input : {"", "5\n3 4\n"}) {
     Numbers run;
@@ -31,7 +31,7 @@ TEST(QuickSortDialogue, PrintsTheDrawnNumbersThenThemFromTheSmallestToTheLargest
   }
 }
 
-TEST(QuickSortDialogue, DrawsTheFirstTenValuesAfterSeedingWithTheTimeInSeconds) {
+TEST(Dialogue, DrawsTheFirstTenValuesAfterSeedingWithTheTimeInSeconds) {
   // The generator's next ten values, each reduced modulo 21.
   testing_support::check_seeded_with_the_time([](Numbers& run) { run_once("", run); }, 10, 21);
 }

@@ -29,7 +29,7 @@ void check(const std::vector<Case>& cases) {
   testing_support::check_dialogues(PROGRAM_PATH, cases);
 }
 
-TEST(RingPuzzleDialogue, EveryStateAfterTheCount) {
+TEST(Dialogue, EveryStateAfterTheCount) {
   check({
       {"one ring", "1\nab", kPrompt + "Kezdőállapot\n1\n1. lépés\n0\n"},
       {"two rings", "2\nabc", kPrompt + "Kezdőállapot\n11\n1. lépés\n10\n2. lépés\n00\n"},
@@ -41,7 +41,7 @@ TEST(RingPuzzleDialogue, EveryStateAfterTheCount) {
   });
 }
 
-TEST(RingPuzzleDialogue, NineRingsEndAfterStep341) {
+TEST(Dialogue, NineRingsEndAfterStep341) {
   auto result = testing_support::run_program(PROGRAM_PATH, "9\n");
   ASSERT_TRUE(result.exited);
   const std::string tail = "341. lépés\n000000000\n";
@@ -51,7 +51,7 @@ TEST(RingPuzzleDialogue, NineRingsEndAfterStep341) {
   EXPECT_EQ(result.out.rfind(kPrompt + "Kezdőállapot\n111111111\n1. lépés\n", 0), 0u);
 }
 
-TEST(RingPuzzleDialogue, NoRingsShowTheEmptyState) {
+TEST(Dialogue, NoRingsShowTheEmptyState) {
   check({
       {"0 rings", "0\nx", kPrompt + kEmpty},
       {"a negative count", "-5\n", kPrompt + kEmpty},
@@ -66,7 +66,7 @@ TEST(RingPuzzleDialogue, NoRingsShowTheEmptyState) {
   });
 }
 
-TEST(RingPuzzleDialogue, MoreRingsThanFitAreAskedAgain) {
+TEST(Dialogue, MoreRingsThanFitAreAskedAgain) {
   check({
       {"10 rings, then 1", "10\n1\n", kPrompt + kBad + kPrompt + "Kezdőállapot\n1\n1. lépés\n0\n"},
       {"a number too big to hold, then 3", "99999999999\n3\n", kPrompt + kBad + kPrompt + kThree},

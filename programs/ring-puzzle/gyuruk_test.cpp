@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "gyuruk.hpp"
+#include "tests/support/lines.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -46,20 +47,14 @@ std::vector<Step> solve(int rings) {
   close(saved_in);
   std::clearerr(stdin);
 
-  std::string text = testing_support::read_file(dir.file("out"));
-  std::vector<Step> steps;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t heading_end = text.find('\n', at);
-    std::size_t state_end = text.find('\n', heading_end + 1);
-    if (heading_end == std::string::npos || state_end == std::string::npos) {
-      ADD_FAILURE() << "unfinished step in: " << text;
-      break;
-    }
-    steps.push_back({text.substr(at, heading_end - at),
-                     text.substr(heading_end + 1, state_end - heading_end - 1)});
-    at = state_end + 1;
+  const std::string text = testing_support::read_file(dir.file("out"));
+  const std::vector<std::string> lines = testing_support::lines_of(text);
+  // Each step is two whole lines.
+  if (lines.size() % 2 != 0 || (!text.empty() && text.back() != '\n')) {
+    ADD_FAILURE() << "unfinished step in: " << text;
   }
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) steps.push_back({lines[i], lines[i + 1]});
   return steps;
 }
 
@@ -79,7 +74,7 @@ bool legal(const std::string& state, std::size_t ring) {
   return true;
 }
 
-TEST(RingMoves, ThreeAndFourRings) {
+TEST(Moves, ThreeAndFourRings) {
   EXPECT_EQ(states(solve(3)), (std::vector<std::string>{"111", "011", "010", "110", "100", "000"}));
   EXPECT_EQ(states(solve(4)),
             (std::vector<std::string>{"1111", "1011", "0011", "0010", "1010", "1110", "0110",
@@ -88,7 +83,7 @@ TEST(RingMoves, ThreeAndFourRings) {
   EXPECT_EQ(states(solve(2)), (std::vector<std::string>{"11", "10", "00"}));
 }
 
-TEST(RingMoves, EveryCountTakesTheLeastMovesOneLegalMoveAtATime) {
+TEST(Moves, EveryCountTakesTheLeastMovesOneLegalMoveAtATime) {
   const int moves[] = {1, 2, 5, 10, 21, 42, 85, 170, 341};
   for (int rings = 1; rings <= 9; ++rings) {
     SCOPED_TRACE(rings);
@@ -113,7 +108,7 @@ TEST(RingMoves, EveryCountTakesTheLeastMovesOneLegalMoveAtATime) {
   }
 }
 
-TEST(RingMoves, NoRingsGiveTheEmptyStateOnly) {
+TEST(Moves, NoRingsGiveTheEmptyStateOnly) {
   for (int rings : {0, -4}) {
     std::vector<Step> steps = solve(rings);
     ASSERT_EQ(steps.size(), 1u);
@@ -122,7 +117,7 @@ TEST(RingMoves, NoRingsGiveTheEmptyStateOnly) {
   }
 }
 
-TEST(RingMoves, RingsAlreadyInPlaceAreNotMoved) {
+TEST(Moves, RingsAlreadyInPlaceAreNotMoved) {
   // Nothing to print, so no key is waited for either.
   Gyuruk.fill(0);
   n = 3;

@@ -21,7 +21,7 @@ struct Solver : testing_support::KeySession {
   }
 };
 
-TEST(RingPuzzleTerminal, OneStateForEveryKey) {
+TEST(Terminal, OneStateForEveryKey) {
   Solver s;
   // The line break after the count is no key: the first pause holds.
   EXPECT_EQ(s.session.read_quiet(), "");
@@ -39,13 +39,13 @@ TEST(RingPuzzleTerminal, OneStateForEveryKey) {
   EXPECT_TRUE(same_mode(s.session.mode(), s.before));
 }
 
-TEST(RingPuzzleTerminal, AKeyOfTwoCodesPassesTwoPauses) {
+TEST(Terminal, AKeyOfTwoCodesPassesTwoPauses) {
   Solver s;
   EXPECT_EQ(s.press("\x1b[A"), "1. lépés\r\n011\r\n2. lépés\r\n010\r\n");
   EXPECT_EQ(s.press("x"), "3. lépés\r\n110\r\n");
 }
 
-TEST(RingPuzzleTerminal, CtrlCAtAPauseEndsWithTheModeRestored) {
+TEST(Terminal, CtrlCAtAPauseEndsWithTheModeRestored) {
   Solver s;
   s.press("x");
   testing_support::expect_ctrl_c_ends(s.session, s.before);

@@ -21,7 +21,7 @@ const std::string kTooLong = "Túl hosszú adat!\n";
 std::string product(int k) { return std::to_string(k) + ". termék\nNeve:Egységára:"; }
 std::string shop(int s) { return std::to_string(s) + ". üzletnek szállított mennyiségek\n"; }
 
-TEST(ShopDebtsDialogue, WorkedExample) {
+TEST(Dialogue, WorkedExample) {
   const std::string expected = kCounts + product(1) + product(2) + shop(1) +
                                "alma:körte:" + shop(2) +
                                "alma:körte:" + "Tartozások\n1. üzlet:760\n2. üzlet:800\n";
@@ -31,7 +31,7 @@ TEST(ShopDebtsDialogue, WorkedExample) {
   });
 }
 
-TEST(ShopDebtsDialogue, EdgeCases) {
+TEST(Dialogue, EdgeCases) {
   check({
       {"no products: headings alone, every debt 0", "0 2\n",
        kCounts + shop(1) + shop(2) + "Tartozások\n1. üzlet:0\n2. üzlet:0\n"},
@@ -57,7 +57,7 @@ TEST(ShopDebtsDialogue, EdgeCases) {
   });
 }
 
-TEST(ShopDebtsDialogue, FullTables) {
+TEST(Dialogue, FullTables) {
   // Ten products priced 1 to 10 and twenty shops each receiving one of every
   // product: every debt is 1 + 2 + ... + 10.
   std::string input = "10 20";
@@ -78,7 +78,7 @@ TEST(ShopDebtsDialogue, FullTables) {
   check({{"ten products, twenty shops", input, expected}});
 }
 
-TEST(ShopDebtsDialogue, AsksAgain) {
+TEST(Dialogue, AsksAgain) {
   const std::string name31(31, 'n');
   check({
       {"too many products or shops, or not a number", "11 x 1 21 1 a 5 2",
@@ -97,7 +97,7 @@ TEST(ShopDebtsDialogue, AsksAgain) {
   });
 }
 
-TEST(ShopDebtsDialogue, InputEndsEarly) {
+TEST(Dialogue, InputEndsEarly) {
   check({
       {"no input at all", "", "Termékek száma (1-10):\n"},
       {"after the product count", "2", kCounts + "\n"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "test_support.hpp"
+#include "tests/support/judged_build.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 using pager_test::kName;
 using testing_support::TempDir;
 
-TEST(TextPagerDialogue, WritesTheFileUnchanged) {
+TEST(Dialogue, WritesTheFileUnchanged) {
   for (const auto& c : pager_test::cases()) {
     TempDir dir;
     testing_support::write_file(dir.file(kName), c.file);
@@ -27,13 +28,13 @@ TEST(TextPagerDialogue, WritesTheFileUnchanged) {
   }
 }
 
-TEST(TextPagerDialogue, ListsItsOwnSource) {
+TEST(Dialogue, ListsItsOwnSource) {
   auto result = testing_support::run_program(PROGRAM_PATH, "", PROGRAM_SOURCE_DIR);
   EXPECT_EQ(result.out, testing_support::read_file(std::string(PROGRAM_SOURCE_DIR) + "/" + kName));
   EXPECT_EQ(result.status, 0);
 }
 
-TEST(TextPagerDialogue, MissingFileIsReportedInOneLine) {
+TEST(Dialogue, MissingFileIsReportedInOneLine) {
   TempDir dir;
   auto result = testing_support::run_program(PROGRAM_PATH, "x", dir.path());
   EXPECT_TRUE(result.exited);

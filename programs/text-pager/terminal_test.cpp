@@ -35,7 +35,7 @@ termios canonical_mode() {
 }
 
 // Output stops at each pause until a key comes; each key brings one page.
-TEST(TextPagerTerminal, OnePageForEveryKey) {
+TEST(Terminal, OnePageForEveryKey) {
   const termios before = canonical_mode();
   for (const auto& c : pager_test::cases()) {
     if (c.pages.empty()) continue;
@@ -60,7 +60,7 @@ TEST(TextPagerTerminal, OnePageForEveryKey) {
   }
 }
 
-TEST(TextPagerTerminal, AKeyOfTwoCodesPassesTwoPauses) {
+TEST(Terminal, AKeyOfTwoCodesPassesTwoPauses) {
   TempDir dir;
   testing_support::write_file(dir.file(kName), lines(1, 45));
   PtySession session{PROGRAM_PATH, dir.path()};
@@ -77,7 +77,7 @@ TEST(TextPagerTerminal, AKeyOfTwoCodesPassesTwoPauses) {
   EXPECT_EQ(session.status(), 0);
 }
 
-TEST(TextPagerTerminal, CtrlCAtAPauseEndsWithTheModeRestored) {
+TEST(Terminal, CtrlCAtAPauseEndsWithTheModeRestored) {
   const termios before = canonical_mode();
   TempDir dir;
   testing_support::write_file(dir.file(kName), lines(1, 45));

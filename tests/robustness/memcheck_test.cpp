@@ -23,15 +23,15 @@ using testing_support::TempDir;
 // the paths that refuse and ask again run under memcheck too.
 std::vector<std::string> memcheck_inputs(const Program& p) {
   std::string refused;
-  for (const auto& answer : p.answers) {
+  for (const auto& answer : p.dialogue) {
     refused += "x 99999999999 " + std::string(300, 'w') + "\n" + answer;
   }
   return {dialogue(p), refused};
 }
 
-class Memcheck : public testing::TestWithParam<Program> {};
+class Runs : public testing::TestWithParam<Program> {};
 
-TEST_P(Memcheck, RunsAreClean) {
+TEST_P(Runs, AreClean) {
   const Program& p = GetParam();
   for (const auto& input : memcheck_inputs(p)) {
     TempDir dir;
@@ -45,6 +45,6 @@ TEST_P(Memcheck, RunsAreClean) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Memcheck, testing::ValuesIn(kPrograms), param_name);
+INSTANTIATE_TEST_SUITE_P(Programs, Runs, testing::ValuesIn(programs()), param_name);
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "console/cp1250.hpp"
 #include "program_runs.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -25,7 +25,7 @@ using testing_support::read_file;
 using testing_support::run_program;
 using testing_support::TempDir;
 
-bool is_store(const Program& p) { return std::strcmp(p.name, "indexed-store") == 0; }
+bool is_store(const Program& p) { return p.name == "indexed-store"; }
 
 std::string every_byte(int times) {
   std::string bytes;
@@ -78,11 +78,11 @@ std::vector<std::string> hostile_inputs(const Program& p) {
   inputs.push_back(not_numbers);
   std::string run = dialogue(p);
   for (std::size_t cut = 0; cut < run.size(); ++cut) inputs.push_back(run.substr(0, cut));
-  for (std::size_t i = 0; i < p.answers.size(); ++i) {
+  for (std::size_t i = 0; i < p.dialogue.size(); ++i) {
     std::string before, after_this, after_next;
-    for (std::size_t j = 0; j < i; ++j) before += p.answers[j];
-    for (std::size_t j = i; j < p.answers.size(); ++j) after_this += p.answers[j];
-    after_next = after_this.substr(p.answers[i].size());
+    for (std::size_t j = 0; j < i; ++j) before += p.dialogue[j];
+    for (std::size_t j = i; j < p.dialogue.size(); ++j) after_this += p.dialogue[j];
+    after_next = after_this.substr(p.dialogue[i].size());
     for (const auto& bad : kBadAnswers) {
       inputs.push_back(before + bad + "\n" + after_this);
       inputs.push_back(before + bad + "\n" + after_next);
@@ -157,7 +157,7 @@ TEST_P(Hostile, EndsByItselfWithStatusZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Hostile, testing::ValuesIn(kPrograms), param_name);
+INSTANTIATE_TEST_SUITE_P(Programs, Hostile, testing::ValuesIn(programs()), param_name);
 
 // ---- standard streams ----
 
@@ -177,8 +177,8 @@ TEST_P(StandardStreams, OutputToAFullDeviceIsSaidWithStatusOne) {
   auto result = run_redirected(p, dir, ">/dev/full");
   EXPECT_TRUE(result.exited) << "signal " << result.signal;
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, listed_encoding(p.name) == "cp1250" ? "A kimenet nem \xEDrhat\xF3!\n"
-                                                            : "A kimenet nem írható!\n");
+  EXPECT_EQ(result.err, p.encoding == "cp1250" ? console::cp1250<u8"A kimenet nem írható!\n">
+                                                : "A kimenet nem írható!\n");
   if (is_store(p)) sound_store(dir, "output to /dev/full");
 }
 
@@ -193,30 +193,31 @@ TEST_P(StandardStreams, ClosedOnesAreNeverAFileOfTheProgram) {
     EXPECT_TRUE(result.exited) << "signal " << result.signal;
     EXPECT_EQ(result.status, 0);
     if (is_store(p)) {
-      // The ordinary run adds one record, when its input is there.
+      // Its declared dialogue adds b with xyz, when its input is there.
       const bool input_there = std::string(closed).find('<') == std::string::npos;
       EXPECT_EQ(read_file(dir.file("adatc.dat")),
                 input_there ? std::string("b\0xyz\0", 6) : std::string());
       sound_store(dir, closed);
     }
-    if (std::strcmp(p.name, "text-pager") == 0 && std::string(closed) == "<&-") {
+    if (p.name == "text-pager" && std::string(closed) == "<&-") {
       // Its pauses pass at the end of input, not on bytes of its own text.
       EXPECT_EQ(result.out, read_file(SUITE_SOURCE_DIR "/programs/text-pager/text-pager.cpp"));
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, StandardStreams, testing::ValuesIn(kPrograms), param_name);
+INSTANTIATE_TEST_SUITE_P(Programs, StandardStreams, testing::ValuesIn(programs()), param_name);
 
-TEST(Robustness, EveryListedProgramHasItsRuns) {
-  std::vector<std::string> ours;
-  for (const auto& p : kPrograms) ours.emplace_back(p.name);
-  EXPECT_EQ(ours, listed_programs()) << "the runs must follow programs/list.txt, in its order";
+// A declaration that cannot be read leaves its program out of the runs above.
+TEST(Runs, EveryProgramIsDeclared) {
+  EXPECT_EQ(declared().error, "");
+  EXPECT_FALSE(programs().empty());
 }
 
-TEST(Robustness, RecordStoreNeverLosesASavedRecord) {
-  const Program& store = kPrograms[0];
-  ASSERT_TRUE(is_store(store));
+TEST(RecordStore, NeverLosesASavedRecord) {
+  const Program* found = program_list::find(programs(), "indexed-store");
+  ASSERT_NE(found, nullptr);
+  const Program& store = *found;
   for (const auto& input : hostile_inputs(store)) {
     TempDir dir;
     auto saved = run_program(program_path(store), "1\nq\nzzz\n0\n", dir.path());

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "listed_programs.hpp"
+#include "tests/support/program_list.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
+
+std::vector<program_list::Program> listed() {
+  return program_list::read_folder(SUITE_SOURCE_DIR "/programs").programs;
+}
 
 struct Figures {
   long instructions = 110000;  // the floor runs 100000
@@ -28,7 +32,7 @@ std::string table(const std::map<std::string, Figures>& changed,
       "| program | instructions | floor | ratio | allocations | heap bytes | peak RSS KiB | C++ "
       "runtime | budget |\n|---|---:|---:|---:|---:|---:|---:|---|---|\n"
       "| floor | 100000 | - | - | 2 | 8192 | 1300 | no | - |\n";
-  for (const auto& p : suite_test::listed()) {
+  for (const auto& p : listed()) {
     if (std::find(left_out.begin(), left_out.end(), p.name) != left_out.end()) continue;
     auto found = changed.find(p.name);
     Figures f = found == changed.end() ? Figures{} : found->second;
@@ -52,11 +56,24 @@ const std::string kOver = "bench: over the budget: ";
 
 TEST(BenchCheck, FailsForAProgramOverItsBudgetAndSaysWhy) {
   struct Case {
-    const char* what;
+    std::string what;
     std::map<std::string, Figures> changed;
     int status;
     std::string err;
   };
+  // The program that opens the most files, which may allocate two blocks for
+  // each, and one that opens none.
+  std::string opener, none;
+  std::size_t most = 0;
+  for (const auto& p : listed()) {
+    const std::size_t files = p.reads.size() + p.creates.size();
+    if (files > most) opener = p.name, most = files;
+    if (files == 0 && none.empty()) none = p.name;
+  }
+  ASSERT_GT(most, 0u);
+  ASSERT_FALSE(none.empty());
+  const int allowed = 2 + 2 * static_cast<int>(most);
+  const std::string last = listed().back().name;
   const std::vector<Case> cases = {
       {"every program within", {}, 0, ""},
       {"instructions at 1.25 times the floor's", {{"quick-sort", {.instructions = 125000}}}, 0, ""},
@@ -64,20 +81,20 @@ TEST(BenchCheck, FailsForAProgramOverItsBudgetAndSaysWhy) {
        {{"quick-sort", {.instructions = 125001}}},
        1,
        kOver + "quick-sort: 125001 instructions, at most 125000 (1.25 times the floor's)\n"},
-      // indexed-store opens four files, and may allocate two blocks for each.
-      {"allocations at two a file opened", {{"indexed-store", {.allocations = 10}}}, 0, ""},
+      {"allocations at two a file opened", {{opener, {.allocations = allowed}}}, 0, ""},
       {"one allocation more",
-       {{"indexed-store", {.allocations = 11}}},
+       {{opener, {.allocations = allowed + 1}}},
        1,
-       kOver + "indexed-store: 11 allocations, at most 10 (the floor's and two a file)\n"},
+       kOver + opener + ": " + std::to_string(allowed + 1) + " allocations, at most " +
+           std::to_string(allowed) + " (the floor's and two a file)\n"},
       {"one allocation more in a program that opens no file",
-       {{"heap-sort", {.allocations = 3}}},
+       {{none, {.allocations = 3}}},
        1,
-       kOver + "heap-sort: 3 allocations, at most 2 (the floor's and two a file)\n"},
+       kOver + none + ": 3 allocations, at most 2 (the floor's and two a file)\n"},
       {"the C++ runtime, in the last program listed",
-       {{"circle-metrics", {.cxx = "yes"}}},
+       {{last, {.cxx = "yes"}}},
        1,
-       kOver + "circle-metrics: it loads the C++ runtime library\n"},
+       kOver + last + ": it loads the C++ runtime library\n"},
       {"two programs over, each named",
        {{"paged-list", {.cxx = "yes"}}, {"text-pager", {.instructions = 200000}}},
        1,

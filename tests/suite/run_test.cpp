@@ -3,20 +3,23 @@
 // that nothing is built and no real program waits for its dialogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
-#include "listed_programs.hpp"
+#include "tests/support/program_list.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
-using suite_test::listed;
+std::vector<program_list::Program> listed() {
+  return program_list::read_folder(SUITE_SOURCE_DIR "/programs").programs;
+}
+
 using testing_support::RunResult;
 using testing_support::TempDir;
 
@@ -51,12 +54,13 @@ class RunScript : public testing::Test {
 };
 
 TEST_F(RunScript, StartsTheProgramNamed) {
-  const std::string pager_folder =
-      std::filesystem::canonical(SUITE_SOURCE_DIR "/programs/text-pager").string();
   for (const auto& p : listed()) {
     RunResult r = run({p.name});
-    // The pager lists its own source file, so it starts where that is.
-    const std::string folder = p.name == "text-pager" ? pager_folder : where();
+    // A program that reads a file of its own (the pager its source) starts beside it.
+    const std::string folder =
+        p.starts_in_its_folder()
+            ? std::filesystem::canonical(SUITE_SOURCE_DIR "/programs/" + p.name).string()
+            : where();
     EXPECT_EQ(r.out, p.name + " in " + folder + "\n") << p.name << ": " << r.err;
     EXPECT_TRUE(r.exited && r.status == 0) << p.name;
   }
@@ -70,14 +74,13 @@ TEST_F(RunScript, StartsItThroughTheLauncher) {
 TEST_F(RunScript, AloneListsEveryProgramInOrder) {
   RunResult r = run({});
   EXPECT_TRUE(r.exited && r.status == 0);
-  std::string names;
-  std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("  ", 0) == 0) names += line.substr(2, line.find(' ', 2) - 2) + " ";
+  std::string expected = "usage: ./run PROGRAM\n\n";
+  for (const auto& p : listed()) {
+    std::string name = p.name;
+    name.resize(std::max<std::size_t>(name.size(), 15), ' ');
+    expected += "  " + name + " " + p.about + "\n";
   }
-  std::string expected;
-  for (const auto& p : listed()) expected += p.name + " ";
-  EXPECT_EQ(names, expected);
+  EXPECT_EQ(r.out, expected);
 }
 
 TEST_F(RunScript, RefusesANameNotListed) {

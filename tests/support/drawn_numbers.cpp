@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "tests/support/judged_build.hpp"
+#include "tests/support/lines.hpp"
 #include "tests/support/program_run.hpp"
 
 namespace testing_support {
@@ -21,18 +23,6 @@ bool parse_numbers(const std::string& line, std::vector<int>& numbers) {
     ++at;
   }
   return true;
-}
-
-std::vector<std::string> lines_of(const std::string& out) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  std::size_t end;
-  while ((end = out.find('\n', at)) != std::string::npos) {
-    lines.push_back(out.substr(at, end - at));
-    at = end + 1;
-  }
-  if (at < out.size()) lines.push_back(out.substr(at));  // an unterminated last line
-  return lines;
 }
 
 void run_drawing(const std::string& program, const std::string& input, const std::string& before,

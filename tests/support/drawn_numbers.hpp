@@ -10,10 +10,6 @@ namespace testing_support {
 // followed by exactly one blank; false when the line has any other shape.
 bool parse_numbers(const std::string& line, std::vector<int>& numbers);
 
-// The lines of `out` without their line breaks; an unterminated last line
-// counts too.
-std::vector<std::string> lines_of(const std::string& out);
-
 // One run of a program that draws numbers and prints them twice, before and
 // after putting them in order.
 struct DrawnAndSorted {

@@ -1,29 +1,19 @@
 #include "tests/support/pty_session.hpp"
 
+#include <algorithm>
 #include <csignal>
-#include <cstring>
 #include <stdexcept>
 
 #include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
-#if defined(SUITE_HAVE_PTY_H)
-#include <pty.h>
-#elif defined(SUITE_HAVE_UTIL_H)
-#include <util.h>
-#else
-#include <libutil.h>
-#endif
 #include <sys/wait.h>
 #include <unistd.h>
 #if defined(__APPLE__)
 #include <xlocale.h>
 #endif
 
-#include "tests/support/program_run.hpp"
-
-// Not declared by every system's headers.
-extern char** environ;
+#include "tests/support/child_process.hpp"
 
 namespace testing_support {
 
@@ -49,40 +39,13 @@ std::string utf8_locale() {
 
 PtySession::PtySession(const std::string& program, const std::string& workdir,
                        const std::vector<std::string>& args, const std::string& locale) {
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  // The environment as it is, but for the locale, made before the fork.
-  const std::string lc_all = "LC_ALL=" + locale;
-  std::vector<char*> envp;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "LC_ALL=", 7) != 0) envp.push_back(*entry);
-  }
-  envp.push_back(const_cast<char*>(lc_all.c_str()));
-  envp.push_back(nullptr);
-  winsize size{};
-  size.ws_row = 24;
-  size.ws_col = 80;
-  pid_ = forkpty(&master_, nullptr, nullptr, &size);
-  if (pid_ < 0) throw std::runtime_error("forkpty failed");
-  if (pid_ == 0) {
-    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
-    // Signals at their default action, whatever the test runner set.
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE}) ::signal(sig, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    execve(program.c_str(), argv.data(), envp.data());
-    _exit(127);
-  }
+  std::vector<std::string> command{program};
+  command.insert(command.end(), args.begin(), args.end());
+  pid_ = start_in_terminal({command, workdir, {}, locale}, master_);
 }
 
 PtySession::~PtySession() {
-  if (!ended_) {
-    kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-  }
+  if (!ended_) kill_and_reap(pid_);
   close(master_);
 }
 

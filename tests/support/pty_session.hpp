@@ -14,8 +14,11 @@ namespace testing_support {
 std::string utf8_locale();
 
 // A program started under a pseudo-terminal, as a person would run it: send
-// it key bytes, read what it shows on the screen. It runs in `locale` (as
-// LC_ALL), the C locale unless asked otherwise, whatever the tests run in.
+// it key bytes, read what it shows on the screen. It is started as it is
+// named, with every signal at its default action (child_process.hpp), in
+// `locale` (as LC_ALL), the C locale unless asked otherwise, whatever the
+// tests run in: what a terminal shows depends on the system's console too, so
+// another build is judged through pipes only.
 class PtySession {
  public:
   explicit PtySession(const std::string& program, const std::string& workdir = "",

@@ -2,57 +2,27 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <stdexcept>
-#include <vector>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/support/program_run.hpp"
+#include "tests/support/child_process.hpp"
+#include "tests/support/judged_build.hpp"
 
 namespace testing_support {
 
 RunningProgram::RunningProgram(const std::string& program, const std::string& workdir,
                                const std::vector<int>& ignored) {
-  std::vector<std::string> command = program_command(program);
-  std::vector<char*> argv;
-  for (auto& word : command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  crlf_ = std::getenv("SUITE_CRLF") != nullptr;
-  int in[2], out[2], err[2];
-  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
-  // Close-on-exec, so that no other program a test starts holds these ends.
-  for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) fcntl(fd, F_SETFD, FD_CLOEXEC);
-  ::signal(SIGPIPE, SIG_IGN);  // it may end before reading what it was sent
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
-    dup2(in[0], STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    dup2(err[1], STDERR_FILENO);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(s, SIG_DFL);
-    for (int s : ignored) ::signal(s, SIG_IGN);
-    setsid();  // no controlling terminal: standard input is only the pipe
-    if (chdir(workdir.c_str()) != 0) _exit(127);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  in_ = in[1];
-  out_fd_ = out[0];
-  err_fd_ = err[0];
+  const PipedChild child = start_piped({program_command(program), workdir, ignored});
+  pid_ = child.pid;
+  in_ = child.in;
+  out_fd_ = child.out;
+  err_fd_ = child.err;
 }
 
 RunningProgram::~RunningProgram() {
-  if (!ended_) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
+  if (!ended_) kill_and_reap(pid_);
   for (int fd : {in_, out_fd_, err_fd_}) {
     if (fd >= 0) close(fd);
   }
@@ -83,13 +53,11 @@ bool RunningProgram::read_some(int wait_ms) {
     if (fd < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
     ssize_t got = read(fd, buffer, sizeof buffer);
     if (got > 0) {
-      std::string& text = i == 0 ? out_ : err_;
-      text.append(buffer, static_cast<std::size_t>(got));
-      // All of it is searched again, so a CR LF split between two reads is found.
-      if (crlf_) {
-        std::size_t at = 0;
-        while ((at = text.find("\r\n", at)) != std::string::npos) text.erase(at, 1);
-      }
+      std::string& raw = i == 0 ? raw_out_ : raw_err_;
+      raw.append(buffer, static_cast<std::size_t>(got));
+      // All of it read again, so that a CR LF split between two reads is
+      // folded, and folded once.
+      (i == 0 ? out_ : err_) = read_in_text_mode(raw);
     } else if (got == 0 || errno != EINTR) {
       close(fd);
       fd = -1;

@@ -14,10 +14,9 @@ namespace testing_support {
 
 class RunningProgram {
  public:
-  // Starts `program` in `workdir`, with its standard input, output and error
-  // as pipes, no controlling terminal and every signal at its default action
-  // but those `ignored` (as nohup starts a program with SIGHUP ignored).
-  // A program of the suite may be another build's, as run_program says.
+  // Starts `program` in `workdir` through pipes, with the signals `ignored`
+  // ignored and every other at its default action (child_process.hpp). A
+  // program of the suite is the judged build's (judged_build.hpp).
   RunningProgram(const std::string& program, const std::string& workdir,
                  const std::vector<int>& ignored = {});
   // Kills it if it still runs.
@@ -29,8 +28,8 @@ class RunningProgram {
   void send(const std::string& bytes);
   void close_input();
 
-  // What it has written so far to its standard output and error (CR LF as
-  // LF where run_program reads them so).
+  // What it has written so far to its standard output and error, read in
+  // text mode.
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
 
@@ -56,7 +55,8 @@ class RunningProgram {
   int in_ = -1;
   int out_fd_ = -1;
   int err_fd_ = -1;
-  bool crlf_ = false;
+  std::string raw_out_;
+  std::string raw_err_;
   std::string out_;
   std::string err_;
   bool ended_ = false;

@@ -7,17 +7,22 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/support/dialogue_case.hpp"
 #include "tests/support/drawn_numbers.hpp"
+#include "tests/support/judged_build.hpp"
 #include "tests/support/key_session.hpp"
+#include "tests/support/lines.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/pty_session.hpp"
+#include "tests/support/running_program.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -53,6 +58,87 @@ TEST(RunProgram, KillsAProgramThatOutlivesItsLimit) {
   EXPECT_TRUE(result.timed_out);
   EXPECT_FALSE(result.exited);
   EXPECT_EQ(result.signal, SIGKILL);
+}
+
+// The signal set-up a test runner may hand down, as a shell without job
+// control or nohup leaves it: these ignored, SIGUSR1 blocked. Put back at
+// the end.
+class RunnerSignals {
+ public:
+  static constexpr int kIgnored[] = {SIGINT, SIGTERM, SIGHUP};
+
+  RunnerSignals() {
+    for (std::size_t i = 0; i < std::size(kIgnored); ++i) {
+      saved_[i] = std::signal(kIgnored[i], SIG_IGN);
+    }
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &blocked, &saved_mask_);
+  }
+  ~RunnerSignals() {
+    sigprocmask(SIG_SETMASK, &saved_mask_, nullptr);
+    for (std::size_t i = 0; i < std::size(kIgnored); ++i) std::signal(kIgnored[i], saved_[i]);
+  }
+  RunnerSignals(const RunnerSignals&) = delete;
+  RunnerSignals& operator=(const RunnerSignals&) = delete;
+
+ private:
+  void (*saved_[std::size(kIgnored)])(int){};
+  sigset_t saved_mask_{};
+};
+
+// The signal that ended a program sent `sig` while it ran, started each way
+// the tests start one; 0 when it lived on for a second. Each is sent once
+// the program runs, never while it is still being started.
+int ended_whole_input(int sig) {
+  // The shell signals itself; it cannot undo a signal ignored when it started.
+  auto result =
+      run_program("/bin/sh", "", "", 10s, {"-c", "kill -" + std::to_string(sig) + " $$; exit 3"});
+  return result.exited ? 0 : result.signal;
+}
+
+int ended_fed(int sig, const std::vector<int>& ignored = {}) {
+  testing_support::RunningProgram cat("/bin/cat", "", ignored);
+  cat.send("ready\n");
+  EXPECT_TRUE(cat.wait_for("ready\n"));
+  cat.signal(sig);
+  if (!cat.wait_exit(1s)) return 0;
+  return cat.exited() ? 0 : cat.end_signal();
+}
+
+int ended_in_terminal(int sig) {
+  testing_support::PtySession cat("/bin/cat");
+  cat.send("ready\n");
+  EXPECT_TRUE(cat.wait_for("ready\r\nready\r\n"));  // the terminal's echo, then cat's copy
+  cat.signal_program(sig);
+  if (!cat.wait_exit(1s)) return 0;
+  return cat.exited() ? 0 : cat.signal();
+}
+
+TEST(ChildProcess, EveryWayHandsTheProgramEverySignalAtItsDefault) {
+  RunnerSignals runner;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGUSR1}) {
+    SCOPED_TRACE(strsignal(sig));
+    EXPECT_EQ(ended_whole_input(sig), sig) << "through pipes, the whole input at once";
+    EXPECT_EQ(ended_fed(sig), sig) << "through pipes, fed";
+    EXPECT_EQ(ended_in_terminal(sig), sig) << "under a pseudo-terminal";
+  }
+}
+
+TEST(ChildProcess, SignalsAskedForStartIgnored) {
+  for (int sig : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(strsignal(sig));
+    EXPECT_EQ(ended_fed(sig, {sig}), 0);
+    const int other = sig == SIGHUP ? SIGTERM : SIGHUP;
+    EXPECT_EQ(ended_fed(other, {sig}), other) << "only the one asked for";
+  }
+}
+
+TEST(FoldCrlf, FoldsEachCrLfOnceAndKeepsOtherCrs) {
+  EXPECT_EQ(testing_support::fold_crlf("a\r\nb\r\n"), "a\nb\n");
+  EXPECT_EQ(testing_support::fold_crlf("\r\r\n\n\r"), "\r\n\n\r");
+  EXPECT_EQ(testing_support::fold_crlf(""), "");
 }
 
 TEST(PtySession, WaitsAreBoundedAndTheProgramGoes) {

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "console/cp1250.hpp"
+#include "tests/support/program_list.hpp"
+
 namespace {
 
 constexpr UINT kOwnCodePage = 852;  // a Hungarian console's OEM code page
@@ -43,7 +46,6 @@ const std::wstring kPageDown = L"\xE051";
 struct Case {
   const char* name;
   const char* program;
-  UINT code_page;       // the program's texts'
   bool output_console;  // standard output and error the console too, not pipes
   std::wstring typed;   // at once, once the program runs
   const char* shown;    // then, once this is on the screen or in the output,
@@ -60,43 +62,48 @@ struct Case {
   bool ctrl_c_a_key = false;
 };
 
-// UTF-8 and Windows-1250 texts of the programs, as bytes.
-#define PAGED_PROMPTS                              \
-  "Adatok sz\xC3\xA1ma (0-10):1. adat:2. adat:3. " \
-  "adat:Egy k\xC3\xA9perny\xC5\x91n l\xC3\xA9v\xC5\x91 adatok sz\xC3\xA1ma (1-10):"
+// The programs' texts: UTF-8 ones as they read, Windows-1250 ones through
+// cp1250<>.
+#define PAGED_PROMPTS                                                           \
+  "Adatok száma (0-10):1. adat:2. adat:3. adat:Egy képernyőn lévő adatok " \
+  "száma (1-10):"
 #define PAGED_WINDOW(first, second) "\r\nSsz. Elem\r\n" first second
-#define STORE_MENU "\r\nFelv\xE9tel:1 T\xF6rl\xE9s:2 Ki\xEDr\xE1s:3 Kil\xE9p\xE9s:0"
+#define STORE_MENU u8"\r\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0"
 
-// Every program, ended the plainest way at its first wait.
+// The programs as their folders declare them, compiled in by the build.
+const program_list::List& declared() {
+  static const program_list::List list = program_list::parse_all({
+#include "program_declarations.inc"
+  });
+  return list;
+}
+
+// A dialogue's bytes as keys typed: a line break is Enter, the byte 0 and the
+// code after it a key without a character, any other byte its character.
+std::wstring typed_keys(const std::string& bytes) {
+  std::wstring keys;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b == '\n') {
+      keys += L'\r';
+    } else if (b == 0 && i + 1 < bytes.size()) {
+      keys += static_cast<wchar_t>(0xE000 + static_cast<unsigned char>(bytes[++i]));
+    } else {
+      keys += static_cast<wchar_t>(b);
+    }
+  }
+  return keys;
+}
+
+// Every program through its short dialogue, typed at once. On a terminal's
+// keys (ESC [ ...) a program here sees Esc and then characters, as a console
+// gives them: each dialogue still ends its program.
 std::vector<Case> code_page_cases() {
-  struct Ending {
-    const char* program;
-    UINT code_page;
-    std::wstring typed;
-  };
-  const std::wstring end_of_input = L"\x1a\r";
-  const std::array<Ending, 16> endings{{
-      {"indexed-store", 1250, L"0"},
-      {"paged-list", 65001, end_of_input},
-      {"heap-sort", 65001, end_of_input},
-      {"quick-sort", 65001, end_of_input},
-      {"ring-puzzle", 65001, L"1\rxxxx"},
-      {"digit-expr", 65001, end_of_input},
-      {"base-convert", 65001, end_of_input},
-      {"char-stats", 1250, end_of_input},
-      {"distinct-chars", 1250, end_of_input},
-      {"text-pager", 65001, L"x"},
-      {"shop-debts", 65001, end_of_input},
-      {"column-purge", 65001, end_of_input},
-      {"mean-deviation", 65001, end_of_input},
-      {"positive-stats", 65001, end_of_input},
-      {"monotone-check", 65001, end_of_input},
-      {"circle-metrics", 65001, end_of_input},
-  }};
   std::vector<Case> cases;
-  for (const auto& e : endings) {
-    cases.push_back(
-        {e.program, e.program, e.code_page, true, e.typed, nullptr, L"", kNoEvent, 0, nullptr});
+  for (const auto& p : declared().programs) {
+    cases.push_back({p.name.c_str(), p.name.c_str(), true,
+                     typed_keys(program_list::joined(p.dialogue)), nullptr, L"", kNoEvent, 0,
+                     nullptr});
   }
   return cases;
 }
@@ -105,45 +112,57 @@ std::vector<Case> all_cases() {
   std::vector<Case> cases = code_page_cases();
   const std::wstring three = L"3\r10\r20\r30\r1\r";
   const std::vector<Case> more = {
-      {"keys", "paged-list", 65001, false,
+      {"keys", "paged-list", false,
        three + kDown + kLeft + kDown + kUp + kHome + kEnd + kPageUp + L"\x1b", nullptr, L"",
        kNoEvent, 0,
        PAGED_PROMPTS PAGED_WINDOW("  1. 10\r\n", "") PAGED_WINDOW("  2. 20\r\n", "") PAGED_WINDOW(
            "  3. 30\r\n", "") PAGED_WINDOW("  2. 20\r\n", "") PAGED_WINDOW("  1. 10\r\n", "")
            PAGED_WINDOW("  3. 30\r\n", "") PAGED_WINDOW("  2. 20\r\n", "")},
-      {"esc-at-once", "paged-list", 65001, false, three, "Ssz. Elem", L"\x1b", kNoEvent, 0,
+      {"esc-at-once", "paged-list", false, three, "Ssz. Elem", L"\x1b", kNoEvent, 0,
        PAGED_PROMPTS PAGED_WINDOW("  1. 10\r\n", "")},
-      {"page-keys", "paged-list", 65001, false,
-       L"3\r10\r20\r30\r2\r" + kPageDown + kPageUp + L"\x1b", nullptr, L"", kNoEvent, 0,
+      {"page-keys", "paged-list", false, L"3\r10\r20\r30\r2\r" + kPageDown + kPageUp + L"\x1b",
+       nullptr, L"", kNoEvent, 0,
        PAGED_PROMPTS PAGED_WINDOW("  1. 10\r\n", "  2. 20\r\n")
            PAGED_WINDOW("  2. 20\r\n", "  3. 30\r\n") PAGED_WINDOW("  1. 10\r\n", "  2. 20\r\n")},
-      {"ctrl-c-at-a-key", "paged-list", 65001, true, three, "Ssz. Elem", L"\x03", kNoEvent,
+      {"ctrl-c-at-a-key", "paged-list", true, three, "Ssz. Elem", L"\x03", kNoEvent,
        kEndedByTheEvent, nullptr},
-      {"ctrl-break-at-an-answer", "mean-deviation", 65001, true, L"", "(1-10)", L"",
-       CTRL_BREAK_EVENT, kEndedByTheEvent, nullptr},
-      {"ctrl-break-at-a-key", "ring-puzzle", 65001, true, L"2\r", "llapot", L"", CTRL_BREAK_EVENT,
+      {"ctrl-break-at-an-answer", "mean-deviation", true, L"", "(1-10)", L"", CTRL_BREAK_EVENT,
        kEndedByTheEvent, nullptr},
-      {"store-ctrl-c-at-the-menu", "indexed-store", 1250, false, L"1a\rabc\r", "karakter):\r\nFelv",
+      {"ctrl-break-at-a-key", "ring-puzzle", true, L"2\r", "llapot", L"", CTRL_BREAK_EVENT,
+       kEndedByTheEvent, nullptr},
+      {"store-ctrl-c-at-the-menu", "indexed-store", false, L"1a\rabc\r", "karakter):\r\nFelv",
        L"\x03", kNoEvent, 0,
-       STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):Inform\xE1"
-                  "ci\xF3 (max 3 karakter):" STORE_MENU "\r\n",
+       console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):Információ (max 3 "
+                                  u8"karakter):" STORE_MENU u8"\r\n">,
        1},
       {"accents-typed", "char-stats", 1250, false, L"\x00E9\x0151\x00E9 \r", nullptr, L"", kNoEvent,
        0,
-       "A sztring:A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk:\r\n"
-       "    1 db\r\n\xE9   2 db\r\n\xF5   1 db\r\n"},
+       console::cp1250<u8"A sztring:A különböző jelek és darabszámuk:\r\n"
+                       u8"    1 db\r\né   2 db\r\nő   1 db\r\n">},
       {"ctrl-c-as-a-key", "paged-list", 65001, true, three, "Ssz. Elem", L"\x03", kNoEvent,
        STATUS_CONTROL_C_EXIT, nullptr, -1, false, true},
       {"store-ctrl-c-as-a-key", "indexed-store", 1250, false, L"1a\rabc\r", "karakter):\r\nFelv",
        L"\x03", kNoEvent, 0,
+       console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):Információ (max 3 "
+                                  u8"karakter):" STORE_MENU u8"\r\n">,
+       1, false, true},
+      {"store-ctrl-c-at-an-answer", "indexed-store", 1250, false, L"1", "(max 1", L"", CTRL_C_EVENT,
+       0, console::cp1250<STORE_MENU u8"\r\nAzonosító (max 1 karakter):\r\n">, 0, true},
+      {"accents-typed", "char-stats", false, L"\x00E9\x0151\x00E9 \r", nullptr, L"", kNoEvent, 0,
+       "A sztring:A k\xFCl\xF6nb\xF6z\xF5 jelek \xE9s darabsz\xE1muk:\r\n"
+       "    1 db\r\n\xE9   2 db\r\n\xF5   1 db\r\n"},
+      {"ctrl-c-as-a-key", "paged-list", true, three, "Ssz. Elem", L"\x03", kNoEvent,
+       STATUS_CONTROL_C_EXIT, nullptr, -1, false, true},
+      {"store-ctrl-c-as-a-key", "indexed-store", false, L"1a\rabc\r", "karakter):\r\nFelv", L"\x03",
+       kNoEvent, 0,
        STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):Inform\xE1"
                   "ci\xF3 (max 3 karakter):" STORE_MENU "\r\n",
        1, false, true},
-      {"store-ctrl-c-at-an-answer", "indexed-store", 1250, false, L"1", "(max 1", L"", CTRL_C_EVENT,
-       0, STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):\r\n", 0, true},
+      {"store-ctrl-c-at-an-answer", "indexed-store", false, L"1", "(max 1", L"", CTRL_C_EVENT, 0,
+       STORE_MENU "\r\nAzonos\xEDt\xF3 (max 1 karakter):\r\n", 0, true},
       // Last: under wine the program ends with its line read still pending
       // in the console, and that read would take the next case's first line.
-      {"ctrl-c-at-an-answer", "circle-metrics", 65001, true, L"", "sugara", L"", CTRL_C_EVENT,
+      {"ctrl-c-at-an-answer", "circle-metrics", true, L"", "sugara", L"", CTRL_C_EVENT,
        kEndedByTheEvent, nullptr},
   };
   cases.insert(cases.end(), more.begin(), more.end());
@@ -337,9 +356,22 @@ std::wstring new_folder() {
   }
 }
 
-void remove_folder(const std::wstring& folder) {
-  for (const wchar_t* name : {L"adatc.dat", L"adatc.ind", L"adatc.ind.tmp", L"text-pager.cpp"}) {
-    DeleteFileW((folder + L"\\" + name).c_str());
+std::wstring wide(const std::string& ascii) {
+  std::wstring text;
+  for (char ch : ascii) text += static_cast<wchar_t>(static_cast<unsigned char>(ch));
+  return text;
+}
+
+const program_list::Program* declared_program(const char* name) {
+  return program_list::find(declared().programs, name);
+}
+
+// The files a program makes in its folder, and those it reads there.
+void remove_folder(const std::wstring& folder, const program_list::Program* p) {
+  if (p != nullptr) {
+    for (const auto* files : {&p->creates, &p->reads}) {
+      for (const auto& name : *files) DeleteFileW((folder + L"\\" + wide(name)).c_str());
+    }
   }
   RemoveDirectoryW(folder.c_str());
 }
@@ -369,6 +401,11 @@ Result run_case(const Case& c) {
     std::fprintf(stderr, "%s: %s\n", c.name, what);
     ok = false;
   };
+  const program_list::Program* program = declared_program(c.program);
+  if (program == nullptr) {
+    fail("no folder of programs/ declares it");
+    return Result::failed;
+  }
   if (!take_console()) {
     fail("no console to run in");
     return Result::failed;
@@ -378,9 +415,9 @@ Result run_case(const Case& c) {
     fail("no folder to run in");
     return Result::failed;
   }
-  if (std::strcmp(c.program, "text-pager") == 0) {
-    // A text of two lines: one pause, at its end.
-    HANDLE text = CreateFileW((folder + L"\\text-pager.cpp").c_str(), GENERIC_WRITE, 0, nullptr,
+  for (const auto& name : program->reads) {
+    // A text of two lines for each file it reads: the pager pauses once, at its end.
+    HANDLE text = CreateFileW((folder + L"\\" + wide(name)).c_str(), GENERIC_WRITE, 0, nullptr,
                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(text, "one\ntwo\n", 8, &written, nullptr);
@@ -398,15 +435,17 @@ Result run_case(const Case& c) {
   FlushConsoleInputBuffer(g_in);
   if (!start(c, folder, run)) {
     SetConsoleMode(g_in, console_mode);
-    remove_folder(folder);
+    remove_folder(folder, program);
     return Result::failed;
   }
-  // The program's code pages are set before main: the console reads them
-  // while it runs; its output code page only when its output is the console.
-  const UINT output_code_page = c.output_console ? c.code_page : kOwnCodePage;
+  // The program's code pages, those of its texts, are set before main: the
+  // console reads them while it runs; its output code page only when its
+  // output is the console.
+  const UINT code_page = program->encoding == "cp1250" ? 1250 : 65001;
+  const UINT output_code_page = c.output_console ? code_page : kOwnCodePage;
   bool unseen = false;
   if (!wait_until(run, [&] {
-        return GetConsoleCP() == c.code_page && GetConsoleOutputCP() == output_code_page;
+        return GetConsoleCP() == code_page && GetConsoleOutputCP() == output_code_page;
       })) {
     if (WaitForSingleObject(run.process.hProcess, 0) == WAIT_OBJECT_0) {
       unseen = true;
@@ -440,7 +479,7 @@ Result run_case(const Case& c) {
       TerminateProcess(run.process.hProcess, 1);
       WaitForSingleObject(run.process.hProcess, INFINITE);
       SetConsoleMode(g_in, console_mode);
-      remove_folder(folder);
+      remove_folder(folder, program);
       return Result::skipped;
     }
   }
@@ -493,7 +532,7 @@ Result run_case(const Case& c) {
   CloseHandle(run.process.hProcess);
   CloseHandle(run.process.hThread);
   if (run.output != nullptr) CloseHandle(run.output);
-  remove_folder(folder);
+  remove_folder(folder, program);
   if (ok && unseen) return Result::unseen;
   return ok ? Result::passed : Result::failed;
 }
@@ -501,6 +540,10 @@ Result run_case(const Case& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!declared().error.empty()) {
+    std::fprintf(stderr, "%s\n", declared().error.c_str());
+    return 1;
+  }
   const std::vector<Case> cases = all_cases();
   if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
     for (const auto& c : cases) std::printf("%s\n", c.name);

@@ -1,4 +1,4 @@
-// The page: the programs of the one list (programs.js, made by the build),
+// The page: the programs as their folders declare them (programs.js, made by the build),
 // and the one chosen (?program=NAME) running in a terminal, its keys and
 // answers through a PageTerminal (terminal.js). The page's own words are
 // Hungarian or English, as the browser prefers, and switchable.

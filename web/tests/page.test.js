@@ -1,4 +1,4 @@
-// The page itself: the programs of the one list in either language, as the
+// The page itself: the programs as their folders declare them, in either language, as the
 // browser prefers and as switched; ?program= links; starting again; the
 // keyboard alone; a phone's width.
 "use strict";
@@ -11,14 +11,19 @@ const web = require("./browser.js");
 before(web.start);
 after(web.stop);
 
-// programs/list.txt: name | encoding | input | English | Hungarian.
+// The programs as their folders declare them (programs/NAME/program.txt).
+const programs = path.join(__dirname, "..", "..", "programs");
 const listed = fs
-  .readFileSync(path.join(__dirname, "..", "..", "programs", "list.txt"), "utf8")
-  .split("\n")
-  .filter((line) => line.trim() !== "" && !line.startsWith("#"))
-  .map((line) => {
-    const [name, , , en, hu] = line.split("|").map((field) => field.trim());
-    return { name, en, hu };
+  .readdirSync(programs)
+  .filter((name) => fs.existsSync(path.join(programs, name, "program.txt")))
+  .sort()
+  .map((name) => {
+    const declared = {};
+    for (const line of fs.readFileSync(path.join(programs, name, "program.txt"), "utf8").split("\n")) {
+      const match = /^([a-z-]+):\s*(.*?)\s*$/.exec(line);
+      if (match) declared[match[1]] = match[2];
+    }
+    return { name, en: declared.about, hu: declared["about-hu"] };
   });
 
 async function shownList(page) {
@@ -31,8 +36,9 @@ async function shownList(page) {
   );
 }
 
-test("the list: every program of the one list, in Hungarian for a Hungarian browser", async () => {
+test("the list: every program, in Hungarian for a Hungarian browser", async () => {
   assert.equal(listed.length, 16);
+  for (const p of listed) assert.ok(p.en && p.hu, `${p.name} says what it does in both languages`);
   const page = await web.open("", { locale: "hu-HU" });
   assert.deepEqual(
     await shownList(page),

@@ -1,0 +1,41 @@
+# cmake -DOBJDUMP=... -DBIN_DIR=... -DPROGRAMS=<names> -DSUFFIX=.exe
+#       -P windows_imports.cmake
+# Each program is self-contained: copied alone to any Windows machine it runs,
+# since it loads system DLLs only, never MinGW's runtime. Every program in
+# BIN_DIR is read, and every listed one must be there.
+file(GLOB built RELATIVE ${BIN_DIR} ${BIN_DIR}/*${SUFFIX})
+list(SORT built)
+set(expected)
+foreach(name IN LISTS PROGRAMS)
+  list(APPEND expected ${name}${SUFFIX})
+endforeach()
+list(SORT expected)
+if(NOT built STREQUAL expected)
+  list(JOIN built " " built)
+  list(JOIN expected " " expected)
+  message(FATAL_ERROR "${BIN_DIR} holds ${built}\nnot the listed programs ${expected}")
+endif()
+
+set(system_dll "^(kernel32|msvcrt|ucrtbase|user32|advapi32|api-ms-win-.*)[.]dll$")
+foreach(program IN LISTS built)
+  execute_process(COMMAND ${OBJDUMP} -p ${BIN_DIR}/${program} RESULT_VARIABLE result
+                  OUTPUT_VARIABLE headers ERROR_VARIABLE error)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} cannot read ${program}: ${error}")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+  if(NOT imports)
+    message(FATAL_ERROR "${program}: no imported DLL found in what ${OBJDUMP} shows")
+  endif()
+  foreach(import IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${import}")
+    string(STRIP "${dll}" dll)
+    string(TOLOWER "${dll}" dll)
+    if(NOT dll MATCHES "${system_dll}")
+      message(FATAL_ERROR "${program} loads ${dll}, which is no system DLL")
+    endif()
+  endforeach()
+  list(JOIN imports ", " shown)
+  string(REPLACE "DLL Name: " "" shown "${shown}")
+  message(STATUS "${program}: ${shown}")
+endforeach()
