@@ -62,8 +62,13 @@ test("text-pager: its own source, twenty lines a key, from its web build", async
     .split("\n");
   const page = await web.openProgram("text-pager");
   await web.waitForScreen(page, source.slice(0, 20).join("\n"));
-  await web.press(page, "PageDown");
+  await web.press(page, "x");
   await web.waitForScreen(page, source.slice(0, 40).join("\n"));
+  // A navigation key is two codes, so it answers two pauses: the last page's,
+  // and the one at the end.
+  await web.press(page, "PageDown");
+  await web.waitForState(page, "ended");
+  assert.equal(await web.screen(page), [...source.slice(0, -1), web.ended.hu].join("\n"));
   await web.close(page);
 });
 
