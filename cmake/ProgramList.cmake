@@ -1,5 +1,5 @@
 # The programs of the suite: every folder of programs/ is one, declared by its
-# program.txt, a "key: value" a line (the README's "Adding a program" says
+# program.txt, a "key: value" a line (docs/developing.md, "Adding a program", says
 # which keys). This is the build's reader of those declarations; the scripts
 # read them through programs/programs.sh, the tests through
 # tests/support/program_list.hpp.
@@ -27,7 +27,7 @@ function(suite_read_programs)
     endif()
     if(NOT EXISTS ${file})
       message(FATAL_ERROR "programs/${name} has no program.txt: each folder of programs/ is a "
-                          "program, declared there (README, \"Adding a program\")")
+                          "program, declared there (docs/developing.md, \"Adding a program\")")
     endif()
     if(NOT EXISTS ${entry}/CMakeLists.txt)
       message(FATAL_ERROR "programs/${name} has no CMakeLists.txt")

@@ -197,21 +197,26 @@ std::array<char, BUFSIZ> g_output_buffer{};
 }  // namespace
 
 void speak_utf8_at_terminals() {
-  if (!locale_speaks_utf8()) return;
-  if (isatty(STDIN_FILENO)) {
+  // The locale is looked at only for a terminal: loading it costs more than
+  // the rest of a short run, and pipes and files carry the bytes as they are.
+  const bool in_tty = isatty(STDIN_FILENO) != 0;
+  const bool out_tty = isatty(STDOUT_FILENO) != 0;
+  const bool err_tty = isatty(STDERR_FILENO) != 0;
+  if (!(in_tty || out_tty || err_tty) || !locale_speaks_utf8()) return;
+  if (in_tty) {
     g_keys_utf8 = true;
     if (std::FILE* in = input_stream()) {
       std::setvbuf(in, g_input_buffer.data(), _IOLBF, g_input_buffer.size());
       stdin = in;
     }
   }
-  if (isatty(STDOUT_FILENO)) {
+  if (out_tty) {
     if (std::FILE* out = output_stream(&g_output_fd)) {
       std::setvbuf(out, g_output_buffer.data(), _IOLBF, g_output_buffer.size());
       stdout = out;
     }
   }
-  if (isatty(STDERR_FILENO)) {
+  if (err_tty) {
     if (std::FILE* err = output_stream(&g_error_fd)) {
       std::setvbuf(err, nullptr, _IONBF, 0);
       stderr = err;

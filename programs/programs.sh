@@ -1,6 +1,6 @@
 # The programs as their folders declare them (programs/NAME/program.txt), read
 # for the scripts: sourced by ./run, bench/run and .ci/run. The format is the
-# README's ("Adding a program"); the build and the tests check it.
+# docs/developing.md's ("Adding a program"); the build and the tests check it.
 
 suite_programs_folder=${BASH_SOURCE[0]%/*}
 

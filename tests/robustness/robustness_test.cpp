@@ -178,7 +178,7 @@ TEST_P(StandardStreams, OutputToAFullDeviceIsSaidWithStatusOne) {
   EXPECT_TRUE(result.exited) << "signal " << result.signal;
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, p.encoding == "cp1250" ? console::cp1250<u8"A kimenet nem írható!\n">
-                                                : "A kimenet nem írható!\n");
+                                               : "A kimenet nem írható!\n");
   if (is_store(p)) sound_store(dir, "output to /dev/full");
 }
 

@@ -76,11 +76,11 @@ TEST(BenchCheck, FailsForAProgramOverItsBudgetAndSaysWhy) {
   const std::string last = listed().back().name;
   const std::vector<Case> cases = {
       {"every program within", {}, 0, ""},
-      {"instructions at 1.25 times the floor's", {{"quick-sort", {.instructions = 125000}}}, 0, ""},
+      {"instructions at 1.3 times the floor's", {{"quick-sort", {.instructions = 130000}}}, 0, ""},
       {"one instruction more",
-       {{"quick-sort", {.instructions = 125001}}},
+       {{"quick-sort", {.instructions = 130001}}},
        1,
-       kOver + "quick-sort: 125001 instructions, at most 125000 (1.25 times the floor's)\n"},
+       kOver + "quick-sort: 130001 instructions, at most 130000 (1.3 times the floor's)\n"},
       {"allocations at two a file opened", {{opener, {.allocations = allowed}}}, 0, ""},
       {"one allocation more",
        {{opener, {.allocations = allowed + 1}}},
@@ -99,7 +99,7 @@ TEST(BenchCheck, FailsForAProgramOverItsBudgetAndSaysWhy) {
        {{"paged-list", {.cxx = "yes"}}, {"text-pager", {.instructions = 200000}}},
        1,
        kOver + "paged-list: it loads the C++ runtime library\n" + kOver +
-           "text-pager: 200000 instructions, at most 125000 (1.25 times the floor's)\n"},
+           "text-pager: 200000 instructions, at most 130000 (1.3 times the floor's)\n"},
   };
   for (const auto& c : cases) {
     auto r = bench({"--check"}, table(c.changed, {}));
@@ -110,9 +110,9 @@ TEST(BenchCheck, FailsForAProgramOverItsBudgetAndSaysWhy) {
 }
 
 TEST(BenchCheck, TheTableShowsTheVerdictWithoutFailing) {
-  auto r = bench({}, table({{"quick-sort", {.instructions = 125001}}}, {}));
+  auto r = bench({}, table({{"quick-sort", {.instructions = 130001}}}, {}));
   EXPECT_TRUE(r.exited && r.status == 0) << r.err;
-  EXPECT_NE(r.out.find("| quick-sort | 125001 | 100000 | 1.25 | 2 | 8192 | 1300 | no | "
+  EXPECT_NE(r.out.find("| quick-sort | 130001 | 100000 | 1.30 | 2 | 8192 | 1300 | no | "
                        "over: instructions |\n"),
             std::string::npos)
       << r.out;

@@ -3,7 +3,7 @@
 // The programs of the suite as their folders declare them, each in its
 // programs/NAME/program.txt: the tests' one reader of those declarations.
 // Plain C++ (no GoogleTest, no POSIX), so that the Windows console test
-// compiles it in too. The format is the README's ("Adding a program").
+// compiles it in too. The format is docs/developing.md's ("Adding a program").
 
 #include <string>
 #include <utility>
