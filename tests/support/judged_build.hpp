@@ -26,9 +26,9 @@ namespace testing_support {
 //                         web build's, run under node (SUITE_LAUNCHER=node,
 //                         SUITE_PROGRAM_SUFFIX=.js); their rand is musl's,
 //                         and what a browser has no part in is not theirs:
-//                         signals, locks between programs, permissions,
-//                         FIFOs, devices and file-size limits, so a test of
-//                         those is skipped
+//                         signals, locks between programs, FIFOs, devices,
+//                         file-size limits and permissions as root, so a
+//                         test of those is skipped
 struct JudgedBuild {
   std::string program_dir;
   std::string program_suffix;
