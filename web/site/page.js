@@ -30,6 +30,7 @@ const TEXTS = {
       "Ctrl-D: a bemenet vége, Ctrl-C: a program leállítása. Tab: ki a terminálból.",
     unknown: (name) => `Nincs ilyen program: ${name}. Az alábbiak közül lehet választani.`,
     failed: "A program nem tölthető be.",
+    keyBar: "Billentyűk, érintőképernyőhöz",
   },
   en: {
     title: "Console exercises",
@@ -57,6 +58,7 @@ const TEXTS = {
       "Ctrl-D ends the input, Ctrl-C stops the program. Tab leaves the terminal.",
     unknown: (name) => `There is no program called ${name}. Choose one of these.`,
     failed: "The program could not be loaded.",
+    keyBar: "Keys, for a touch screen",
   },
 };
 
@@ -103,6 +105,7 @@ function showTexts() {
     item.querySelector(".description").textContent = listed[language];
   }
   if (program) {
+    $("keys").setAttribute("aria-label", t.keyBar);
     $("run-description").textContent = program[language];
     $("how").textContent = program.input === "keys" ? t.keys : t.answers;
     showStatus();
@@ -182,14 +185,49 @@ function setUpTerminal() {
   window.addEventListener("resize", fitWidth);
   // Tab moves the focus, as everywhere on a page: the programs have no use for it.
   terminal.attachCustomKeyEventHandler((event) => event.key !== "Tab");
-  terminal.onData((data) => {
-    if (run !== null && run.ended) {
-      // Once the page has said that it ended, Enter starts it again.
-      if (data === "\r" && status.startsWith("ended")) start();
-      return;
-    }
-    if (run !== null) run.discipline.type(data);
-  });
+  terminal.onData(typed);
+  setUpKeyBar();
+}
+
+// What the terminal sends, a key or a paste, and what the key bar sends.
+function typed(data) {
+  if (run !== null && run.ended) {
+    // Once the page has said that it ended, Enter starts it again.
+    if (data === "\r" && status.startsWith("ended")) start();
+    return;
+  }
+  if (run !== null) run.discipline.type(data);
+}
+
+// The keys a touch screen's keyboard lacks, as buttons: what a terminal sends
+// for each. The navigation keys for a program that reads keys only.
+function setUpKeyBar() {
+  const keys = [
+    ["Esc", "\x1b", true],
+    ["↑", "\x1b[A", true],
+    ["↓", "\x1b[B", true],
+    ["Home", "\x1b[H", true],
+    ["End", "\x1b[F", true],
+    ["PgUp", "\x1b[5~", true],
+    ["PgDn", "\x1b[6~", true],
+    ["Ctrl-C", "\x03", false],
+    ["Ctrl-D", "\x04", false],
+  ];
+  for (const [label, sequence, navigation] of keys) {
+    if (navigation && program.input !== "keys") continue;
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = label;
+    // The terminal keeps the focus, and a phone its keyboard; a keyboard has
+    // these keys itself, so Tab passes the buttons by.
+    button.tabIndex = -1;
+    button.addEventListener("mousedown", (event) => event.preventDefault());
+    button.addEventListener("click", () => {
+      typed(sequence);
+      terminal.focus();
+    });
+    $("keys").append(button);
+  }
 }
 
 const HOME = "/home/web_user";

@@ -42,7 +42,12 @@ async function stop() {
 // A fresh page (its own storage) in a browser that prefers `locale`, at
 // `query` (such as "?program=base-convert"). Errors on the page fail the test.
 async function open(query = "", { locale = "hu-HU", width = 1100, height = 900 } = {}) {
-  const context = await shared.browser.newContext({ locale, viewport: { width, height } });
+  // A narrow page is a phone's, touched rather than clicked.
+  const context = await shared.browser.newContext({
+    locale,
+    viewport: { width, height },
+    hasTouch: width < 600,
+  });
   const page = await context.newPage();
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));

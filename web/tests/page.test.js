@@ -112,7 +112,7 @@ test("starting again: by Enter once ended, and by the button at any moment", asy
   assert.equal(await web.state(page), "ended");
   await web.press(page, "Enter");
   await web.waitForState(page, "running");
-  assert.equal(await web.screen(page), "A kiértékelendő kifejezés:");
+  await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
   // In the middle of an answer, the button starts afresh.
   await web.type(page, "5-");
   await page.locator("#restart").click();
@@ -160,4 +160,35 @@ test("a phone's width: nothing wider than the screen, the terminal as wide as it
   assert.ok(sizes.page <= sizes.screen, JSON.stringify(sizes));
   assert.ok(sizes.terminal <= sizes.screen, JSON.stringify(sizes));
   await web.close(page);
+});
+
+test("the key bar sends what a touch screen's keyboard lacks: the navigation keys, Esc, Ctrl-C", async () => {
+  const page = await web.openProgram("paged-list", { width: 360, height: 740 });
+  for (const [shown, typed] of [
+    ["Adatok száma (0-10):", "3"],
+    ["1. adat:", "10"],
+    ["2. adat:", "20"],
+    ["3. adat:", "30"],
+    ["Egy képernyőn lévő adatok száma (1-10):", "2"],
+  ]) {
+    await web.waitForScreen(page, shown);
+    await web.type(page, typed);
+    await web.press(page, "Enter");
+  }
+  await web.waitForScreen(page, "  1. 10\n  2. 20");
+  await page.getByRole("button", { name: "↓" }).tap();
+  await web.waitForScreen(page, "  2. 20\n  3. 30");
+  await page.getByRole("button", { name: "Home" }).tap();
+  await web.waitForScreen(page, "  2. 20\n  3. 30\n\nSsz. Elem\n  1. 10\n  2. 20");
+  await page.getByRole("button", { name: "Esc" }).tap();
+  await web.waitForState(page, "ended");
+  await web.close(page);
+
+  // A program that reads answers has no navigation keys there, but Ctrl-C.
+  const answers = await web.openProgram("circle-metrics", { width: 360, height: 740 });
+  assert.deepEqual(await answers.locator("#keys button").allTextContents(), ["Ctrl-C", "Ctrl-D"]);
+  await web.waitForScreen(answers, "A kör sugara:");
+  await answers.getByRole("button", { name: "Ctrl-C" }).tap();
+  await web.waitForState(answers, "endedByCtrlC");
+  await web.close(answers);
 });
