@@ -67,3 +67,20 @@ set(SUITE_PROGRAM_LINK_OPTIONS)
 if(SUITE_HAS_AS_NEEDED)
   list(APPEND SUITE_PROGRAM_LINK_OPTIONS "LINKER:--as-needed")
 endif()
+
+if(EMSCRIPTEN)
+  # The web build: one JavaScript file a program, its WebAssembly inside, that
+  # runs in the page (a factory, `Program`, the page calls for each run) and
+  # under node (`node NAME.js`, console/web/node_host.js). A program waits
+  # for a key or an answer by suspending itself (Asyncify) until the page's
+  # promise of one is kept; so the page calls main itself, as an asynchronous
+  # call, and then exit, whose work (atexit, the last flush) is the C
+  # library's as anywhere.
+  list(APPEND SUITE_PROGRAM_LINK_OPTIONS
+       -sASYNCIFY -sASYNCIFY_STACK_SIZE=16384 -sEXIT_RUNTIME=1 -sMODULARIZE=1
+       -sEXPORT_NAME=Program -sENVIRONMENT=web,node -sSINGLE_FILE=1
+       -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=[FS,ccall]"
+       "-sEXPORTED_FUNCTIONS=[_main,_exit]" -sNODEJS_CATCH_EXIT=0
+       -sNODEJS_CATCH_REJECTION=0
+       -lnodefs.js "SHELL:--extern-post-js ${PROJECT_SOURCE_DIR}/console/web/node_host.js")
+endif()

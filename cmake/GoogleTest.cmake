@@ -22,6 +22,12 @@ if(WIN32)
   message(STATUS "Tests: the Windows console test only")
   return()
 endif()
+if(EMSCRIPTEN)
+  # The dialogue tests judge the web build from a native one, under node
+  # (SUITE_PROGRAM_DIR, SUITE_LAUNCHER); here are the browser tests (web/).
+  message(STATUS "Tests: the browser tests only")
+  return()
+endif()
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   # CTest finds the tests by running each test executable, which a cross
   # build's can do here only through an emulator.

@@ -5,10 +5,11 @@
 # tests/support/program_list.hpp.
 #
 # suite_read_programs() sets SUITE_PROGRAM_NAMES (in name order) and, for each
-# name, SUITE_PROGRAM_<name>_ABOUT, _ENCODING (utf-8 or cp1250), _INPUT (keys
-# or answers), _READS and _CREATES (lists of files) and _DECLARATION (the
-# file's path).
-set(SUITE_PROGRAM_KEYS about encoding input prints-reals reads creates dialogue bench-dialogue)
+# name, SUITE_PROGRAM_<name>_ABOUT, _ABOUT_HU (the same in Hungarian, for
+# the web page), _ENCODING (utf-8 or cp1250), _INPUT (keys or answers), _READS
+# and _CREATES (lists of files) and _DECLARATION (the file's path).
+set(SUITE_PROGRAM_KEYS about about-hu encoding input prints-reals reads creates dialogue
+                       bench-dialogue)
 
 function(suite_read_programs)
   set(folder ${PROJECT_SOURCE_DIR}/programs)
@@ -65,7 +66,8 @@ function(suite_read_programs)
                           "known key (${known})")
     endif()
     foreach(check "ENCODING;^(utf-8|cp1250)$;utf-8 or cp1250" "INPUT;^(keys|answers)$;keys or answers"
-                  "PRINTS_REALS;^(yes|no)$;yes or no" "ABOUT;.;a line of text")
+                  "PRINTS_REALS;^(yes|no)$;yes or no" "ABOUT;.;a line of text"
+                  "ABOUT_HU;.;a line of text")
       list(GET check 0 var)
       list(GET check 1 pattern)
       list(GET check 2 what)
@@ -84,6 +86,7 @@ function(suite_read_programs)
     endforeach()
 
     set(SUITE_PROGRAM_${name}_ABOUT "${ABOUT}" PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_ABOUT_HU "${ABOUT_HU}" PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_ENCODING ${ENCODING} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_INPUT ${INPUT} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_READS ${READS} PARENT_SCOPE)

@@ -50,6 +50,18 @@ function(suite_program name)
   target_link_libraries(${name} PRIVATE ${routines} suite_options)
   target_compile_options(${name} PRIVATE ${SUITE_NO_EXCEPTIONS})
   target_link_options(${name} PRIVATE ${SUITE_PROGRAM_LINK_OPTIONS})
+  if(EMSCRIPTEN)
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS
+                 ${PROJECT_SOURCE_DIR}/console/web/node_host.js)
+    # In the page a program starts in its home folder, where its files are
+    # laid; under node it starts where node was started, as anywhere.
+    foreach(file IN LISTS P_DATA)
+      get_filename_component(base ${file} NAME)
+      target_link_options(${name} PRIVATE
+                          "SHELL:--embed-file ${CMAKE_CURRENT_SOURCE_DIR}/${file}@/home/web_user/${base}")
+      set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+  endif()
 
   # Its declaration against its own sources, checked again whenever one changes.
   set(sources ${P_MAIN} ${P_ROUTINES})

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace extended {
 
@@ -14,13 +15,23 @@ constexpr std::uint64_t kQuiet = std::uint64_t{1} << 62;
 // What the x87 gives for an invalid operation (inf - inf, 0 * inf, 0 / 0).
 constexpr Value kDefaultNan{Kind::nan, true, 0, kTop | kQuiet};
 
+// As std::bit_cast, which the C++ library of some toolchains still lacks
+// (Emscripten 3.1's, for the web build).
+template <typename To, typename From>
+To same_bits(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 Value signed_zero(bool negative) { return {Kind::zero, negative, 0, 0}; }
 Value signed_infinity(bool negative) { return {Kind::infinite, negative, 0, kTop}; }
 
 // A double as an extended value: always exact. A signalling NaN comes out
 // quiet, as loading it onto the x87 stack makes it.
 Value from_double(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto bits = same_bits<std::uint64_t>(x);
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -260,10 +271,10 @@ Value mul(double a, double b) { return mul_values(from_double(a), from_double(b)
 Value div(double a, double b) { return div_values(from_double(a), from_double(b)); }
 
 float to_float(const Value& value) {
-  return std::bit_cast<float>(static_cast<std::uint32_t>(narrow(value, 24, 8)));
+  return same_bits<float>(static_cast<std::uint32_t>(narrow(value, 24, 8)));
 }
 
-double to_double(const Value& value) { return std::bit_cast<double>(narrow(value, 53, 11)); }
+double to_double(const Value& value) { return same_bits<double>(narrow(value, 53, 11)); }
 
 X87Bits x87_bits(const Value& value) {
   const unsigned sign = value.negative ? 0x8000 : 0;

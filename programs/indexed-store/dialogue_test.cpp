@@ -277,7 +277,8 @@ TEST(Dialogue, DamagedIndexFileIsReportedAndNothingTouched) {
 // name (or a link to one) is refused at once, naming the file, with nothing
 // touched; a FIFO never holds the program up.
 TEST(Dialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
-  const bool windows = testing_support::judging_windows_build();
+  const bool only_folders =
+      testing_support::judging_windows_build() || testing_support::judging_web_build();
   struct Kind {
     const char* what;
     void (*make)(const std::string& path);
@@ -291,8 +292,9 @@ TEST(Dialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
   const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
   const std::string adat("a\0aaa\0", 6);
   for (const Kind& kind : kinds) {
-    // Windows opens no folder as a file; FIFOs and devices are not its own.
-    if (windows && kind.make != kinds[0].make) continue;
+    // Windows opens no folder as a file; FIFOs and devices are not its own,
+    // nor a browser's.
+    if (only_folders && kind.make != kinds[0].make) continue;
     for (const char* name : {"adatc.dat", "adatc.ind"}) {
       for (bool other_there : {true, false}) {
         SCOPED_TRACE(std::string(kind.what) + " at " + name +
@@ -330,6 +332,8 @@ constexpr const char* kNoSetpriv =
     "run as root, where permissions do not bind, and /usr/bin/setpriv (util-linux) is missing";
 constexpr const char* kPosixOnly =
     "a Windows build is judged: POSIX permissions, links and signals are not its own";
+constexpr const char* kNotInABrowser =
+    "the web build is judged: signals, locks, permissions and limits are not a browser's";
 
 // Permissions do not bind root, so as root the program runs as nobody: a copy
 // of it beside the files, since nobody may not reach the build folder. The
@@ -406,6 +410,7 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
     std::function<testing_support::RunResult(const Store&, const std::string&)> run;
     bool records_refused;    // the data file refuses writes too
     bool as_nobody = false;  // permissions, which bind root only through setpriv
+    bool limit = false;      // a limit of the system's, which a browser has not
   };
   const auto read_only = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                          std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
@@ -421,7 +426,7 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
        false},
       {"a file-size limit",
        [](const Store& s, const std::string& input) { return RunWith(s, input, "ulimit -f 0; "); },
-       true},
+       true, false, true},
       {"a folder the user may not write to, its files writable",
        [&](const Store& s, const std::string& input) {
          std::filesystem::permissions(s.dat(), std::filesystem::perms::all);
@@ -438,6 +443,9 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.as_nobody && !CanDropPrivileges()) continue;
+    // The web build's file system checks permissions by the mode bits
+    // alone, root's too: the next run as root would find the folder closed.
+    if ((c.limit || c.as_nobody) && testing_support::judging_web_build()) continue;
     Store s;
     s.Run(Add("a", "aaa") + Add("b", "bbb") + "0\n");
     const std::string index = read_file(s.ind());
@@ -511,6 +519,8 @@ std::vector<std::string> Files(const std::string& dir) {
 }
 
 TEST(Dialogue, SecondProgramInTheSameFolderIsRefused) {
+  // A page runs one program at a time: Emscripten's flock locks nothing.
+  if (testing_support::judging_web_build()) GTEST_SKIP() << kNotInABrowser;
   Store s;
   testing_support::RunningProgram first(PROGRAM_PATH, s.dir.path());
   const std::string menu = kMenu.substr(0, kMenu.size() - 1);
@@ -621,6 +631,7 @@ Ended Interrupt(const std::string& dir, const std::string& input, const std::str
 
 TEST(Dialogue, SignalsEndItAsKeyZero) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
+  if (testing_support::judging_web_build()) GTEST_SKIP() << kNotInABrowser;
   struct Case {
     const char* what;
     int sig;
@@ -654,6 +665,7 @@ TEST(Dialogue, SignalsEndItAsKeyZero) {
 // under the output is said, and the status is 1.
 TEST(Dialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
+  if (testing_support::judging_web_build()) GTEST_SKIP() << kNotInABrowser;
   struct Case {
     const char* what;
     std::string setup;
@@ -682,6 +694,7 @@ TEST(Dialogue, OutputThatCannotBeWrittenEndsItWithTheIndexSaved) {
 
 TEST(Dialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
+  if (testing_support::judging_web_build()) GTEST_SKIP() << kNotInABrowser;
   // qemu-user does not hand the program it runs the signals it was itself
   // started with ignored; this build's own run judges the program.
   if (testing_support::judging_another_build()) {

@@ -95,6 +95,7 @@ TEST(ProgramList, GitIgnoresTheFilesTheProgramsCreate) {
 
 const std::string kPlain =
     "about: adds\n"
+    "about-hu: összead\n"
     "encoding: utf-8\n"
     "input: answers\n"
     "prints-reals: no\n";
@@ -105,6 +106,7 @@ TEST(ProgramDeclaration, ReadsEveryKey) {
   ASSERT_TRUE(program_list::parse("adder",
                                   "# a comment\n"
                                   "about:  adds two numbers, then stops \r\n"
+                                  "about-hu: összead két számot, majd megáll\n"
                                   "encoding: cp1250\n"
                                   "\n"
                                   "input: keys\n"
@@ -116,6 +118,7 @@ TEST(ProgramDeclaration, ReadsEveryKey) {
       << error;
   EXPECT_EQ(p.name, "adder");
   EXPECT_EQ(p.about, "adds two numbers, then stops");
+  EXPECT_EQ(p.about_hu, "összead két számot, majd megáll");
   EXPECT_EQ(p.encoding, "cp1250");
   EXPECT_EQ(p.input, "keys");
   EXPECT_TRUE(p.prints_reals);
@@ -149,9 +152,11 @@ TEST(ProgramDeclaration, RefusesWhatItCannotRead) {
   const std::vector<Case> cases = {
       {kPlain, where + ": no dialogue line"},
       {"encoding: utf-8\ninput: answers\nprints-reals: no\ndialogue:\n", "no about line"},
-      {kPlain + "dialogue:\ndialogue: 1\\n\n", ":6: dialogue given twice"},
-      {kPlain + "dialogue:\nname: adder\n", ":6: not a line 'KEY: value' of a known key"},
-      {kPlain + "dialogue:\njust words\n", ":6: not a line"},
+      {"about: x\nencoding: utf-8\ninput: answers\nprints-reals: no\ndialogue:\n",
+       "no about-hu line"},
+      {kPlain + "dialogue:\ndialogue: 1\\n\n", ":7: dialogue given twice"},
+      {kPlain + "dialogue:\nname: adder\n", ":7: not a line 'KEY: value' of a known key"},
+      {kPlain + "dialogue:\njust words\n", ":7: not a line"},
       {" " + kPlain + "dialogue:\n", ":1: not a line"},
       {"about:\nencoding: utf-8\ninput: answers\nprints-reals: no\ndialogue:\n",
        ":1: '' is no value about takes"},
@@ -161,7 +166,7 @@ TEST(ProgramDeclaration, RefusesWhatItCannotRead) {
        ":3: 'key' is no value input takes"},
       {"about: x\nencoding: utf-8\ninput: keys\nprints-reals: 1\ndialogue:\n",
        ":4: '1' is no value prints-reals takes"},
-      {kPlain + "dialogue: 1\\n\nbench-dialogue:\n", ":6: '' is no value bench-dialogue takes"},
+      {kPlain + "dialogue: 1\\n\nbench-dialogue:\n", ":7: '' is no value bench-dialogue takes"},
       // What printf '%b' in the scripts would read otherwise.
       {kPlain + "dialogue: \\01\n", "\\0 before an octal digit in '\\01'"},
       {kPlain + "dialogue: \\x1\n", "\\x without two hex digits in '\\x1'"},

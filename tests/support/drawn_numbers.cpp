@@ -55,6 +55,16 @@ std::vector<int> draws_after_seeding(unsigned seed, int count, int modulus) {
     }
     return numbers;
   }
+  if (judging_web_build()) {
+    // musl's rand: a 64-bit linear congruential generator, whose values are
+    // the top 31 bits of its state; srand(s) sets the state to s - 1.
+    std::uint64_t state = seed - 1u;
+    for (int i = 0; i < count; ++i) {
+      state = state * 6364136223846793005u + 1u;
+      numbers.push_back(static_cast<int>(state >> 33) % modulus);
+    }
+    return numbers;
+  }
   std::srand(seed);
   for (int i = 0; i < count; ++i) numbers.push_back(std::rand() % modulus);
   return numbers;

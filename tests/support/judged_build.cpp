@@ -21,6 +21,7 @@ JudgedBuild from_environment() {
   for (std::string word; launcher >> word;) build.launcher.push_back(word);
   build.crlf = !environment("SUITE_CRLF").empty();
   build.windows = !build.program_dir.empty() && !environment("SUITE_WINDOWS").empty();
+  build.web = !build.program_dir.empty() && !environment("SUITE_WEB").empty();
   return build;
 }
 
@@ -34,6 +35,8 @@ const JudgedBuild& judged_build() {
 bool judging_another_build() { return !judged_build().program_dir.empty(); }
 
 bool judging_windows_build() { return judged_build().windows; }
+
+bool judging_web_build() { return judged_build().web; }
 
 std::vector<std::string> program_command(const std::string& program) {
   const JudgedBuild& build = judged_build();

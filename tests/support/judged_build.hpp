@@ -22,17 +22,26 @@ namespace testing_support {
 //                         POSIX signals, permissions and symbolic links are
 //                         not theirs, so a test of those expects the Windows
 //                         behaviour or is skipped
+//   SUITE_WEB             set, with SUITE_PROGRAM_DIR: the programs are the
+//                         web build's, run under node (SUITE_LAUNCHER=node,
+//                         SUITE_PROGRAM_SUFFIX=.js); their rand is musl's,
+//                         and what a browser has no part in is not theirs:
+//                         signals, locks between programs, FIFOs, devices,
+//                         file-size limits and permissions as root, so a
+//                         test of those is skipped
 struct JudgedBuild {
   std::string program_dir;
   std::string program_suffix;
   std::vector<std::string> launcher;
   bool crlf = false;
   bool windows = false;
+  bool web = false;
 };
 const JudgedBuild& judged_build();
 
 bool judging_another_build();
 bool judging_windows_build();
+bool judging_web_build();
 
 // The command that starts `program`: a program of this build's bin folder is
 // taken from the judged build's, behind its launcher; any other program runs

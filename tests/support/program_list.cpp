@@ -124,8 +124,8 @@ bool parse(const std::string& name, const std::string& text, Program& program, s
     const std::string key = line.substr(0, colon);
     const std::string value = colon == std::string::npos ? "" : trimmed(line.substr(colon + 1));
     if (colon == std::string::npos ||
-        !one_of(key, {"about", "encoding", "input", "prints-reals", "reads", "creates", "dialogue",
-                      "bench-dialogue"})) {
+        !one_of(key, {"about", "about-hu", "encoding", "input", "prints-reals", "reads", "creates",
+                      "dialogue", "bench-dialogue"})) {
       error = at + "not a line 'KEY: value' of a known key";
       return false;
     }
@@ -139,6 +139,9 @@ bool parse(const std::string& name, const std::string& text, Program& program, s
     std::string why;
     if (key == "about") {
       program.about = value;
+      valid = !value.empty();
+    } else if (key == "about-hu") {
+      program.about_hu = value;
       valid = !value.empty();
     } else if (key == "encoding") {
       program.encoding = value;
@@ -164,7 +167,8 @@ bool parse(const std::string& name, const std::string& text, Program& program, s
       return false;
     }
   }
-  for (const char* required : {"about", "encoding", "input", "prints-reals", "dialogue"}) {
+  for (const char* required :
+       {"about", "about-hu", "encoding", "input", "prints-reals", "dialogue"}) {
     if (std::find(seen.begin(), seen.end(), required) == seen.end()) {
       error = where + ": no " + required + " line";
       return false;

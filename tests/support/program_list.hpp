@@ -14,6 +14,7 @@ namespace program_list {
 struct Program {
   std::string name;      // its folder's
   std::string about;     // what it does, in one line
+  std::string about_hu;  // the same in Hungarian, for the web page
   std::string encoding;  // of its texts: "utf-8" or "cp1250"
   std::string input;     // "keys" or "answers"
   bool prints_reals = false;

@@ -1,0 +1,376 @@
+// The page: the programs as their folders declare them (programs.js, made by the build),
+// and the one chosen (?program=NAME) running in a terminal, its keys and
+// answers through a PageTerminal (terminal.js). The page's own words are
+// Hungarian or English, as the browser prefers, and switchable.
+"use strict";
+
+const TEXTS = {
+  hu: {
+    title: "Konzolos gyakorlatok",
+    intro:
+      "Tizenhat kis konzolos program a böngészőben: semmit sem kell telepíteni. " +
+      "A kiválasztott program itt, az oldalon fut, egy terminálban.",
+    programs: "Programok",
+    back: "Vissza a listához",
+    restart: "Újraindítás",
+    switchTo: "English",
+    switchLang: "en",
+    loading: "A program betöltődik…",
+    running: "A program fut.",
+    ended: "A program véget ért.",
+    endedWith: (status) => `A program véget ért, kilépési kódja ${status}.`,
+    endedByCtrlC: "A program véget ért: a Ctrl-C leállította.",
+    again: "Újraindítás: Enter vagy az Újraindítás gomb.",
+    endLine: "[A program véget ért. Újraindítás: Enter]",
+    keys:
+      "Minden billentyű azonnal a programhoz jut: a nyilak, Home, End, Page Up, Page Down, Esc. " +
+      "Ctrl-C: a program leállítása. Tab: ki a terminálból.",
+    answers:
+      "A válasz Enterrel küldhető el, gépelés közben a Backspace töröl. " +
+      "Ctrl-D: a bemenet vége, Ctrl-C: a program leállítása. Tab: ki a terminálból.",
+    unknown: (name) => `Nincs ilyen program: ${name}. Az alábbiak közül lehet választani.`,
+    failed: "A program nem tölthető be.",
+    keyBar: "Billentyűk, érintőképernyőhöz",
+  },
+  en: {
+    title: "Console exercises",
+    intro:
+      "Sixteen small console programs in your browser: nothing to install. " +
+      "The one you choose runs here, in a terminal on the page. " +
+      "The programs speak Hungarian, as the exercises do.",
+    programs: "Programs",
+    back: "Back to the list",
+    restart: "Start again",
+    switchTo: "Magyar",
+    switchLang: "hu",
+    loading: "Loading the program…",
+    running: "The program is running.",
+    ended: "The program has ended.",
+    endedWith: (status) => `The program has ended with status ${status}.`,
+    endedByCtrlC: "The program has ended: Ctrl-C stopped it.",
+    again: "Start it again: Enter or the Start again button.",
+    endLine: "[The program has ended. Enter: start again]",
+    keys:
+      "Each key goes to the program at once: the arrows, Home, End, Page Up, Page Down, Esc. " +
+      "Ctrl-C stops the program. Tab leaves the terminal.",
+    answers:
+      "Type an answer and send it with Enter; Backspace corrects it. " +
+      "Ctrl-D ends the input, Ctrl-C stops the program. Tab leaves the terminal.",
+    unknown: (name) => `There is no program called ${name}. Choose one of these.`,
+    failed: "The program could not be loaded.",
+    keyBar: "Keys, for a touch screen",
+  },
+};
+
+const $ = (id) => document.getElementById(id);
+
+// ---- language ----
+
+function storedLanguage() {
+  try {
+    return localStorage.getItem("language");
+  } catch {
+    return null;  // storage refused (a file page, private mode)
+  }
+}
+
+function chosenLanguage() {
+  const asked = new URLSearchParams(location.search).get("lang");
+  if (asked in TEXTS) return asked;
+  const kept = storedLanguage();
+  if (kept in TEXTS) return kept;
+  for (const tag of navigator.languages || [navigator.language || ""]) {
+    const base = tag.toLowerCase().split("-")[0];
+    if (base in TEXTS) return base;
+  }
+  return "en";
+}
+
+let language = chosenLanguage();
+const text = () => TEXTS[language];
+
+function showTexts() {
+  const t = text();
+  document.documentElement.lang = language;
+  document.title = program ? `${program.name} · ${t.title}` : t.title;
+  for (const element of document.querySelectorAll("[data-text]")) {
+    element.textContent = t[element.dataset.text];
+  }
+  if (asked !== null && program === null) $("intro").textContent = t.unknown(asked);
+  const button = $("language");
+  button.textContent = t.switchTo;
+  button.lang = t.switchLang;
+  for (const item of document.querySelectorAll("#programs li")) {
+    const listed = PROGRAMS.find((p) => p.name === item.dataset.name);
+    item.querySelector(".description").textContent = listed[language];
+  }
+  if (program) {
+    $("keys").setAttribute("aria-label", t.keyBar);
+    $("run-description").textContent = program[language];
+    $("how").textContent = program.input === "keys" ? t.keys : t.answers;
+    showStatus();
+  }
+}
+
+$("language").addEventListener("click", () => {
+  language = text().switchLang;
+  try {
+    localStorage.setItem("language", language);
+  } catch {
+    // kept for this page only
+  }
+  showTexts();
+});
+
+// ---- the list ----
+
+for (const listed of PROGRAMS) {
+  const item = document.createElement("li");
+  item.dataset.name = listed.name;
+  const link = document.createElement("a");
+  link.href = `?program=${encodeURIComponent(listed.name)}`;
+  const name = document.createElement("code");
+  name.textContent = listed.name;
+  const description = document.createElement("span");
+  description.className = "description";
+  link.append(name, " ", description);
+  item.append(link);
+  $("programs").append(item);
+}
+
+// ---- the program chosen ----
+
+const asked = new URLSearchParams(location.search).get("program");
+const program = asked === null ? null : PROGRAMS.find((p) => p.name === asked) || null;
+let status = asked !== null && program === null ? "unknown" : "loading";
+let exitStatus = 0;
+
+function showStatus() {
+  const t = text();
+  const says = {
+    unknown: () => t.unknown(asked),
+    loading: () => t.loading,
+    failed: () => t.failed,
+    running: () => t.running,
+    ended: () => `${t.ended} ${t.again}`,
+    endedWith: () => `${t.endedWith(exitStatus)} ${t.again}`,
+    endedByCtrlC: () => `${t.endedByCtrlC} ${t.again}`,
+  };
+  $("status").textContent = says[status]();
+  document.body.dataset.state = program === null ? "list" : status;
+}
+
+let terminal = null;  // xterm's, one for the page
+let run = null;  // the run under way or ended last: { discipline, module, ended, ctrlC }
+const kept = new Map();  // the files a run left in its folder, for the next run
+
+function setUpTerminal() {
+  terminal = new Terminal({
+    convertEol: true,  // a line feed starts a new line, as a terminal's output translation does
+    cursorBlink: true,
+    fontFamily: "'DejaVu Sans Mono', 'Liberation Mono', Menlo, Consolas, monospace",
+    fontSize: window.innerWidth < 600 ? 13 : 15,
+    rows: 24,
+    scrollback: 2000,
+    theme: { background: "#14161b" },
+  });
+  const fit = new FitAddon.FitAddon();
+  terminal.loadAddon(fit);
+  terminal.open($("terminal"));
+  const fitWidth = () => {
+    const proposed = fit.proposeDimensions();
+    if (proposed && proposed.cols) terminal.resize(Math.max(20, proposed.cols), 24);
+  };
+  fitWidth();
+  window.addEventListener("resize", fitWidth);
+  // Tab moves the focus, as everywhere on a page: the programs have no use for it.
+  terminal.attachCustomKeyEventHandler((event) => event.key !== "Tab");
+  terminal.onData(typed);
+  setUpKeyBar();
+}
+
+// What the terminal sends, a key or a paste, and what the key bar sends.
+function typed(data) {
+  if (run !== null && run.ended) {
+    // Once the page has said that it ended, Enter starts it again.
+    if (data === "\r" && status.startsWith("ended")) start();
+    return;
+  }
+  if (run !== null) run.discipline.type(data);
+}
+
+// The keys a touch screen's keyboard lacks, as buttons: what a terminal sends
+// for each. The navigation keys for a program that reads keys only.
+function setUpKeyBar() {
+  const keys = [
+    ["Esc", "\x1b", true],
+    ["↑", "\x1b[A", true],
+    ["↓", "\x1b[B", true],
+    ["Home", "\x1b[H", true],
+    ["End", "\x1b[F", true],
+    ["PgUp", "\x1b[5~", true],
+    ["PgDn", "\x1b[6~", true],
+    ["Ctrl-C", "\x03", false],
+    ["Ctrl-D", "\x04", false],
+  ];
+  for (const [label, sequence, navigation] of keys) {
+    if (navigation && program.input !== "keys") continue;
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = label;
+    // The terminal keeps the focus, and a phone its keyboard; a keyboard has
+    // these keys itself, so Tab passes the buttons by.
+    button.tabIndex = -1;
+    button.addEventListener("mousedown", (event) => event.preventDefault());
+    button.addEventListener("click", () => {
+      typed(sequence);
+      terminal.focus();
+    });
+    $("keys").append(button);
+  }
+}
+
+const HOME = "/home/web_user";
+
+function keepFiles(module) {
+  const FS = module.FS;
+  for (const name of FS.readdir(HOME)) {
+    const path = `${HOME}/${name}`;
+    if (FS.isFile(FS.stat(path).mode)) kept.set(name, FS.readFile(path));
+  }
+}
+
+function ended(current, exitCode) {
+  if (current !== run || current.ended) return;
+  current.ended = true;
+  current.discipline.close();
+  try {
+    keepFiles(current.module);
+  } catch (error) {
+    console.error(error);
+  }
+  // Said on a line of its own, once what the program wrote is on the screen
+  // (and its colours, had it set any, put back).
+  terminal.write("\x1b[0m", () => {
+    if (current !== run) return;
+    const fresh = terminal.buffer.active.cursorX > 0 ? "\r\n" : "";
+    terminal.write(`${fresh}\x1b[2m${text().endLine}\x1b[0m\r\n`, () => {
+      if (current !== run) return;
+      exitStatus = exitCode;
+      status = current.ctrlC ? "endedByCtrlC" : exitCode === 0 ? "ended" : "endedWith";
+      showStatus();
+    });
+  });
+}
+
+function start() {
+  if (run !== null && !run.ended) {
+    // Dropped where it waits: its files as they are now go on to the next run.
+    try {
+      keepFiles(run.module);
+    } catch (error) {
+      console.error(error);
+    }
+    run.discipline.close();
+  }
+  terminal.reset();
+  const discipline = new PageTerminal((echo) => terminal.write(echo));
+  const current = { discipline, module: null, ended: false, ctrlC: false };
+  run = current;
+  status = "running";
+  showStatus();
+  terminal.focus();
+  const host = {
+    page: true,
+    write(fd, bytes) {
+      if (run === current) terminal.write(bytes);
+      return 0;
+    },
+    read: (what, size) => discipline.read(what, size),
+    endedByCtrlC() {
+      current.ctrlC = true;
+    },
+  };
+  // main is called here, as an asynchronous call, rather than at start-up:
+  // only so does its end come back once it has waited for the page.
+  window
+    .Program({
+      host,
+      noInitialRun: true,
+      preRun: [
+        (module) => {
+          current.module = module;
+          module.FS.chdir(HOME);
+          for (const [name, bytes] of kept) module.FS.writeFile(`${HOME}/${name}`, bytes);
+        },
+      ],
+      print: (line) => console.log(line),
+      printErr: (line) => console.error(line),
+    })
+    .then(async (module) => {
+      const status = await module.ccall("main", "number", ["number", "number"], [0, 0], {
+        async: true,
+      });
+      // The C library's exit: the program's atexit work and the last flush.
+      module._exit(status);
+    })
+    .catch((error) => {
+      // Emscripten ends a program by throwing its status.
+      if (error && error.name === "ExitStatus") {
+        ended(current, error.status);
+      } else {
+        console.error(error);
+        ended(current, -1);
+      }
+    });
+}
+
+function loadProgram() {
+  const script = document.createElement("script");
+  script.src = `bin/${program.name}.js`;
+  script.onload = start;
+  script.onerror = () => {
+    status = "failed";
+    showStatus();
+  };
+  document.body.append(script);
+}
+
+$("restart").addEventListener("click", () => {
+  if (window.Program) start();
+});
+
+if (program !== null) {
+  $("run").hidden = false;
+  $("run-name").textContent = program.name;
+  $("chooser").classList.add("aside");
+  const current = document.querySelector(`#programs li[data-name="${program.name}"] a`);
+  if (current) current.setAttribute("aria-current", "page");
+  setUpTerminal();
+  loadProgram();
+} else if (asked !== null) {
+  $("intro").setAttribute("role", "alert");
+}
+
+showTexts();
+
+// For the tests, and anyone at the browser's console: what the terminal
+// shows, its scrollback included, as text: a line that wrapped is one line,
+// blanks at the end of a line are left out, and so are the empty rows below.
+window.screenText = () => {
+  if (terminal === null) return "";
+  const buffer = terminal.buffer.active;
+  const lines = [];
+  for (let row = 0; row < buffer.length; ++row) {
+    const line = buffer.getLine(row);
+    const text = line.translateToString(true);
+    if (line.isWrapped && lines.length > 0) {
+      lines[lines.length - 1] += text;
+    } else {
+      lines.push(text);
+    }
+  }
+  const trimmed = lines.map((line) => line.replace(/\s+$/, ""));
+  while (trimmed.length > 0 && trimmed[trimmed.length - 1] === "") trimmed.pop();
+  return trimmed.join("\n");
+};

@@ -1,0 +1,134 @@
+// What the browser tests share: the site served on a free local port, headless
+// Chromium driven by playwright-core, and a program's page read off its
+// terminal's screen. CTest gives SUITE_SITE_DIR (the site built),
+// SUITE_CHROMIUM (the browser) and NODE_PATH (where npm put playwright-core).
+"use strict";
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { chromium } = require("playwright-core");
+const { serve } = require("../serve.js");
+
+const site = process.env.SUITE_SITE_DIR;
+const executablePath = process.env.SUITE_CHROMIUM || "/usr/bin/chromium";
+
+// One server and one browser for a test file: start() before, stop() after.
+const shared = { server: null, browser: null, base: "" };
+
+async function start() {
+  assert.ok(site && fs.existsSync(path.join(site, "index.html")), `no site at ${site}`);
+  shared.server = await serve(site, 0);
+  shared.base = `http://127.0.0.1:${shared.server.address().port}/`;
+  shared.browser = await chromium.launch({
+    executablePath,
+    args: [
+      "--headless",
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],  // and a fresh profile of playwright's own, removed at the end
+  });
+}
+
+async function stop() {
+  if (shared.browser) await shared.browser.close();
+  if (shared.server) shared.server.close();
+}
+
+// A fresh page (its own storage) in a browser that prefers `locale`, at
+// `query` (such as "?program=base-convert"). Errors on the page fail the test.
+async function open(query = "", { locale = "hu-HU", width = 1100, height = 900 } = {}) {
+  // A narrow page is a phone's, touched rather than clicked.
+  const context = await shared.browser.newContext({
+    locale,
+    viewport: { width, height },
+    hasTouch: width < 600,
+  });
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") page.errors.push(message.text());
+  });
+  await page.goto(shared.base + query);
+  return page;
+}
+
+async function close(page) {
+  assert.deepEqual(page.errors, [], "errors on the page");
+  await page.context().close();
+}
+
+// The terminal's screen, one line a row, trailing blanks and empty rows left out.
+function screen(page) {
+  return page.evaluate(() => window.screenText());
+}
+
+// Waits until `wanted` (a string the screen ends with, or a predicate) holds.
+async function waitForScreen(page, wanted, timeout = 15000) {
+  const holds =
+    typeof wanted === "function" ? wanted : (text) => text.trimEnd().endsWith(wanted.trimEnd());
+  const until = Date.now() + timeout;
+  let text = "";
+  for (;;) {
+    text = await screen(page);
+    if (holds(text)) return text;
+    if (Date.now() > until) break;
+    await page.waitForTimeout(25);
+  }
+  assert.fail(`the screen never showed what was waited for:\n${text}\n--- waited for:\n${wanted}`);
+}
+
+// The page's state: "running", "ended", "endedWith", "endedByCtrlC", "list".
+function state(page) {
+  return page.evaluate(() => document.body.dataset.state);
+}
+
+async function waitForState(page, wanted) {
+  await page.waitForFunction((w) => document.body.dataset.state === w, wanted, { timeout: 15000 });
+}
+
+// The program chosen, loaded and started (and perhaps already ended, when it
+// asks nothing); its terminal has the focus.
+async function openProgram(name, options) {
+  const page = await open(`?program=${name}`, options);
+  await page.waitForFunction(() => !["list", "loading"].includes(document.body.dataset.state), null, {
+    timeout: 15000,
+  });
+  await page.locator("#terminal textarea").focus();
+  return page;
+}
+
+// Types `text` into the terminal, each key as the keyboard sends it.
+async function type(page, text) {
+  await page.keyboard.type(text);
+}
+
+async function press(page, ...keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+// What the page writes into the terminal when a program has ended.
+const ended = {
+  hu: "[A program véget ért. Újraindítás: Enter]",
+  en: "[The program has ended. Enter: start again]",
+};
+
+module.exports = {
+  start,
+  stop,
+  open,
+  close,
+  screen,
+  waitForScreen,
+  state,
+  waitForState,
+  openProgram,
+  type,
+  press,
+  ended,
+};

@@ -1,0 +1,194 @@
+// The page itself: the programs as their folders declare them, in either language, as the
+// browser prefers and as switched; ?program= links; starting again; the
+// keyboard alone; a phone's width.
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const web = require("./browser.js");
+
+before(web.start);
+after(web.stop);
+
+// The programs as their folders declare them (programs/NAME/program.txt).
+const programs = path.join(__dirname, "..", "..", "programs");
+const listed = fs
+  .readdirSync(programs)
+  .filter((name) => fs.existsSync(path.join(programs, name, "program.txt")))
+  .sort()
+  .map((name) => {
+    const declared = {};
+    for (const line of fs.readFileSync(path.join(programs, name, "program.txt"), "utf8").split("\n")) {
+      const match = /^([a-z-]+):\s*(.*?)\s*$/.exec(line);
+      if (match) declared[match[1]] = match[2];
+    }
+    return { name, en: declared.about, hu: declared["about-hu"] };
+  });
+
+async function shownList(page) {
+  return page.$$eval("#programs li a", (links) =>
+    links.map((a) => ({
+      name: a.querySelector("code").textContent,
+      description: a.querySelector(".description").textContent,
+      href: a.getAttribute("href"),
+    })),
+  );
+}
+
+test("the list: every program, in Hungarian for a Hungarian browser", async () => {
+  assert.equal(listed.length, 16);
+  for (const p of listed) assert.ok(p.en && p.hu, `${p.name} says what it does in both languages`);
+  const page = await web.open("", { locale: "hu-HU" });
+  assert.deepEqual(
+    await shownList(page),
+    listed.map((p) => ({ name: p.name, description: p.hu, href: `?program=${p.name}` })),
+  );
+  assert.equal(await page.getAttribute("html", "lang"), "hu");
+  assert.equal(await page.locator("h1").textContent(), "Konzolos gyakorlatok");
+  assert.equal(await page.locator("#language").textContent(), "English");
+  await web.close(page);
+});
+
+test("the list in English for any other browser, and the switch both ways, kept", async () => {
+  for (const locale of ["en-GB", "de-DE"]) {
+    const page = await web.open("", { locale });
+    assert.deepEqual(
+      (await shownList(page)).map((p) => p.description),
+      listed.map((p) => p.en),
+      locale,
+    );
+    assert.equal(await page.getAttribute("html", "lang"), "en", locale);
+    assert.equal(await page.locator("h1").textContent(), "Console exercises", locale);
+    await web.close(page);
+  }
+  const page = await web.open("", { locale: "en-US" });
+  await page.locator("#language").click();
+  assert.equal(await page.getAttribute("html", "lang"), "hu");
+  assert.deepEqual(
+    (await shownList(page)).map((p) => p.description),
+    listed.map((p) => p.hu),
+  );
+  await page.reload();
+  assert.equal(await page.getAttribute("html", "lang"), "hu", "the choice is kept");
+  await page.locator("#language").click();
+  assert.equal(await page.locator("h1").textContent(), "Console exercises");
+  await web.close(page);
+});
+
+test("?program= opens that program at once; one the list lacks is said", async () => {
+  const page = await web.open("?program=circle-metrics", { locale: "en-US" });
+  await web.waitForState(page, "running");
+  assert.equal(await page.locator("#run-name").textContent(), "circle-metrics");
+  assert.equal(
+    await page.locator("#run-description").textContent(),
+    listed.find((p) => p.name === "circle-metrics").en,
+  );
+  await web.waitForScreen(page, "A kör sugara:");
+  // The terminal has the keys at once.
+  await web.type(page, "1");
+  await web.press(page, "Enter");
+  await web.waitForState(page, "ended");
+  assert.match(await page.locator("#status").textContent(), /^The program has ended\./);
+  assert.ok((await web.screen(page)).endsWith(web.ended.en));
+  await web.close(page);
+
+  const unknown = await web.open("?program=nonesuch", { locale: "hu-HU" });
+  assert.match(await unknown.locator("#intro").textContent(), /Nincs ilyen program: nonesuch/);
+  assert.equal(await unknown.locator("#run").isHidden(), true);
+  assert.equal((await shownList(unknown)).length, 16);
+  await web.close(unknown);
+});
+
+test("starting again: by Enter once ended, and by the button at any moment", async () => {
+  const page = await web.openProgram("digit-expr");
+  await web.waitForScreen(page, "A kiértékelendő kifejezés:");
+  await web.type(page, "2*2");
+  await web.press(page, "Enter");
+  await web.waitForState(page, "ended");
+  assert.match(await web.screen(page), /Hibás kifejezés!/);
+  // A key other than Enter does nothing once it has ended.
+  await web.press(page, "x");
+  assert.equal(await web.state(page), "ended");
+  await web.press(page, "Enter");
+  await web.waitForState(page, "running");
+  await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
+  // In the middle of an answer, the button starts afresh.
+  await web.type(page, "5-");
+  await page.locator("#restart").click();
+  await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
+  await page.locator("#terminal textarea").focus();
+  await web.type(page, "5-1");
+  await web.press(page, "Enter");
+  await web.waitForState(page, "ended");
+  assert.match(await web.screen(page), /^A kiértékelendő kifejezés:5-1\nHelyes kifejezés, értéke:4\n/);
+  await web.close(page);
+});
+
+test("with the keyboard alone: from the list into a program, and out of its terminal", async () => {
+  const page = await web.open("", { locale: "hu-HU" });
+  // Tab through the page's links to digit-expr.
+  for (let i = 0; i < 40; ++i) {
+    await page.keyboard.press("Tab");
+    const focused = await page.evaluate(() => document.activeElement.textContent);
+    if (focused.startsWith("digit-expr")) break;
+  }
+  await page.keyboard.press("Enter");
+  await page.waitForURL("**/?program=digit-expr");
+  await web.waitForState(page, "running");
+  // The terminal has the focus from the start.
+  await web.waitForScreen(page, "A kiértékelendő kifejezés:");
+  await page.keyboard.type("1+2");
+  await page.keyboard.press("Enter");
+  await web.waitForState(page, "ended");
+  await page.keyboard.press("Enter");
+  await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
+  // Tab leaves the terminal for the page's next control.
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "restart");
+  await web.close(page);
+});
+
+test("a phone's width: nothing wider than the screen, the terminal as wide as it", async () => {
+  const page = await web.open("?program=column-purge", { width: 360, height: 740 });
+  await web.waitForState(page, "running");
+  const sizes = await page.evaluate(() => ({
+    page: document.documentElement.scrollWidth,
+    screen: window.innerWidth,
+    terminal: document.querySelector("#terminal .xterm-screen").getBoundingClientRect().right,
+  }));
+  assert.ok(sizes.page <= sizes.screen, JSON.stringify(sizes));
+  assert.ok(sizes.terminal <= sizes.screen, JSON.stringify(sizes));
+  await web.close(page);
+});
+
+test("the key bar sends what a touch screen's keyboard lacks: the navigation keys, Esc, Ctrl-C", async () => {
+  const page = await web.openProgram("paged-list", { width: 360, height: 740 });
+  for (const [shown, typed] of [
+    ["Adatok száma (0-10):", "3"],
+    ["1. adat:", "10"],
+    ["2. adat:", "20"],
+    ["3. adat:", "30"],
+    ["Egy képernyőn lévő adatok száma (1-10):", "2"],
+  ]) {
+    await web.waitForScreen(page, shown);
+    await web.type(page, typed);
+    await web.press(page, "Enter");
+  }
+  await web.waitForScreen(page, "  1. 10\n  2. 20");
+  await page.getByRole("button", { name: "↓" }).tap();
+  await web.waitForScreen(page, "  2. 20\n  3. 30");
+  await page.getByRole("button", { name: "Home" }).tap();
+  await web.waitForScreen(page, "  2. 20\n  3. 30\n\nSsz. Elem\n  1. 10\n  2. 20");
+  await page.getByRole("button", { name: "Esc" }).tap();
+  await web.waitForState(page, "ended");
+  await web.close(page);
+
+  // A program that reads answers has no navigation keys there, but Ctrl-C.
+  const answers = await web.openProgram("circle-metrics", { width: 360, height: 740 });
+  assert.deepEqual(await answers.locator("#keys button").allTextContents(), ["Ctrl-C", "Ctrl-D"]);
+  await web.waitForScreen(answers, "A kör sugara:");
+  await answers.getByRole("button", { name: "Ctrl-C" }).tap();
+  await web.waitForState(answers, "endedByCtrlC");
+  await web.close(answers);
+});
