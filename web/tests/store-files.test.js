@@ -333,3 +333,59 @@ test("clearing both files: refused while the store runs, then done, and the stor
   assert.deepEqual(await listed(page), { count: 0, ids: [] });
   await web.close(page);
 });
+
+// The browser refusing to store a file (its transaction aborted, as when the
+// site's storage is full) is a refused write: the program says so, and
+// neither its table nor the stored files change.
+test("a file the browser refuses to store: the change is refused and said, nothing changes", async () => {
+  const cases = [
+    { refuse: "adatc.dat", says: "A rekord nem került be: az adatfájl (adatc.dat) nem írható!" },
+    {
+      refuse: "adatc.ind.tmp",
+      says: "Az indexfájl (adatc.ind) nem menthető, a változás elmaradt!",
+    },
+  ];
+  for (const { refuse, says } of cases) {
+    const page = await web.open("");
+    await page.addInitScript(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (value, key) {
+        const request = put.call(this, value, key);
+        if (key === window.refused) this.transaction.abort();
+        return request;
+      };
+    });
+    await openStore(page);
+    await add(page, "b", "xyz");
+    const stored = await storedFiles(page);
+    await page.evaluate((name) => (window.refused = name), refuse);
+
+    await web.press(page, "1");
+    await web.waitForScreen(page, "Azonosító (max 1 karakter):");
+    await web.type(page, "c");
+    await web.press(page, "Enter");
+    await web.waitForScreen(page, "Információ (max 3 karakter):");
+    await web.type(page, "cé");
+    await web.press(page, "Enter");
+    await web.waitForScreen(page, (text) => text.includes(says) && text.endsWith(menu));
+    // The stored index as it was, and every record it lists; a record put in
+    // a free slot before the index was refused may stay there, as on a disk.
+    const now = await storedFiles(page);
+    assert.deepEqual(now["adatc.ind"], stored["adatc.ind"], `${refuse}: the stored index`);
+    assert.deepEqual(
+      now["adatc.dat"].slice(0, stored["adatc.dat"].length),
+      stored["adatc.dat"],
+      `${refuse}: the stored records`,
+    );
+    assert.deepEqual(await listed(page), { count: 1, ids: ["b"] }, refuse);
+
+    // Stored again once the browser takes it.
+    await page.evaluate(() => (window.refused = null));
+    await add(page, "c", "cé");
+    await page.reload();
+    await web.waitForScreen(page, menu);
+    await page.locator("#terminal textarea").focus();
+    assert.deepEqual(await listed(page), { count: 2, ids: ["b", "c"] }, refuse);
+    await web.close(page);
+  }
+});
