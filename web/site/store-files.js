@@ -21,7 +21,8 @@ const StoreFiles = (() => {
       hex: "bájtok",
       text: "szöveg",
       meaning: "jelentés",
-      count: (n) => `darabszám: ${n}`,
+      count: (n) => `elemek száma: ${n}`,
+      free: (slot) => `szabad, Poz: ${slot}`,
       entryMeaning: (id, slot) => `Az: ${id}, Poz: ${slot}`,
       recordMeaning: (id, info) => `Az: ${id}, Inf: ${info}`,
       beyond: "(a 48 bájton túl)",
@@ -47,6 +48,7 @@ const StoreFiles = (() => {
       text: "text",
       meaning: "meaning",
       count: (n) => `count: ${n}`,
+      free: (slot) => `free, Poz: ${slot}`,
       entryMeaning: (id, slot) => `Az: ${id}, Poz: ${slot}`,
       recordMeaning: (id, info) => `Az: ${id}, Inf: ${info}`,
       beyond: "(past the 48 bytes)",
@@ -99,6 +101,8 @@ const StoreFiles = (() => {
 
     function table(file, bytes, t) {
       const rows = [];
+      // Entries past the count are free: their identifiers mean nothing.
+      const count = file.kind === "entry" && bytes.length >= 8 ? int32(bytes.subarray(4, 8)) : 0;
       for (let at = 0; at < bytes.length; at += file.row) {
         const row = bytes.subarray(at, Math.min(at + file.row, bytes.length));
         const number = at / file.row;
@@ -108,8 +112,10 @@ const StoreFiles = (() => {
             meaning = t.recordMeaning(field(row.subarray(0, 2)), field(row.subarray(2, 6)));
           } else if (number === 0) {
             meaning = t.count(int32(row.subarray(4, 8)));
-          } else if (number < 6) {
+          } else if (number <= count && number < 6) {
             meaning = t.entryMeaning(field(row.subarray(0, 2)), int32(row.subarray(4, 8)));
+          } else if (number < 6) {
+            meaning = t.free(int32(row.subarray(4, 8)));
           } else {
             meaning = t.beyond;
           }
