@@ -233,13 +233,19 @@ test("a second tab is refused while the first runs the store, and touches nothin
   const view = await first.locator("#files").innerText();
 
   const second = await first.context().newPage();
-  second.errors = [];
+  const errors = [];
+  second.on("pageerror", (error) => errors.push(error.message));
   await second.goto(`${web.base()}?program=indexed-store`);
   await web.waitForState(second, "ended");
   assert.equal(await web.screen(second), `${refused}\n${web.ended.hu}`);
 
   assert.deepEqual(await storedFiles(first), stored, "the stored files");
   assert.equal(await first.locator("#files").innerText(), view, "the first tab's view");
+  // Nor can the second clear the files the first is using.
+  second.on("dialog", (dialog) => dialog.accept());
+  await second.locator("#files-clear").click();
+  await second.waitForFunction(() => /előbb ki kell lépni/.test(document.querySelector("#files").innerText));
+  assert.deepEqual(await storedFiles(first), stored, "the stored files, after the second's clearing");
   // The first goes on as before.
   await add(first, "c", "cé");
   await web.press(first, "0");
@@ -250,6 +256,7 @@ test("a second tab is refused while the first runs the store, and touches nothin
   await web.waitForScreen(second, menu);
   await second.locator("#terminal textarea").focus();
   assert.deepEqual(await listed(second), { count: 2, ids: ["b", "c"] });
+  assert.deepEqual(errors, [], "errors on the second tab");
   await second.close();
   await web.close(first);
 });
