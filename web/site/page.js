@@ -110,6 +110,7 @@ function showTexts() {
     $("how").textContent = program.input === "keys" ? t.keys : t.answers;
     showStatus();
   }
+  if (storeFiles !== null) storeFiles.showTexts(language);
 }
 
 $("language").addEventListener("click", () => {
@@ -161,7 +162,8 @@ function showStatus() {
 }
 
 let terminal = null;  // xterm's, one for the page
-let run = null;  // the run under way or ended last: { discipline, module, ended, ctrlC }
+let run = null;  // the run under way or ended last: { discipline, module, files, ended, ctrlC }
+let storeFiles = null;  // the view of the store's files (store-files.js), for indexed-store
 const kept = new Map();  // the files a run left in its folder, for the next run
 
 function setUpTerminal() {
@@ -244,6 +246,7 @@ function ended(current, exitCode) {
   if (current !== run || current.ended) return;
   current.ended = true;
   current.discipline.close();
+  current.files.release();
   try {
     keepFiles(current.module);
   } catch (error) {
@@ -264,6 +267,8 @@ function ended(current, exitCode) {
 }
 
 function start() {
+  // A run dropped where it waits gives its locks back before the next one starts.
+  let dropped = Promise.resolve();
   if (run !== null && !run.ended) {
     // Dropped where it waits: its files as they are now go on to the next run.
     try {
@@ -272,10 +277,12 @@ function start() {
       console.error(error);
     }
     run.discipline.close();
+    dropped = run.files.release();
   }
   terminal.reset();
   const discipline = new PageTerminal((echo) => terminal.write(echo));
-  const current = { discipline, module: null, ended: false, ctrlC: false };
+  const current = { discipline, module: null, files: null, ended: false, ctrlC: false };
+  current.files = SiteFolder.forRun(current);
   run = current;
   status = "running";
   showStatus();
@@ -290,11 +297,14 @@ function start() {
     endedByCtrlC() {
       current.ctrlC = true;
     },
+    // Files sent to the disk, and a folder's lock (console/files_web.cpp).
+    keep: current.files.keep,
+    lock: current.files.lock,
   };
   // main is called here, as an asynchronous call, rather than at start-up:
   // only so does its end come back once it has waited for the page.
-  window
-    .Program({
+  dropped
+    .then(() => window.Program({
       host,
       noInitialRun: true,
       preRun: [
@@ -306,7 +316,7 @@ function start() {
       ],
       print: (line) => console.log(line),
       printErr: (line) => console.error(line),
-    })
+    }))
     .then(async (module) => {
       const status = await module.ccall("main", "number", ["number", "number"], [0, 0], {
         async: true,
@@ -347,6 +357,13 @@ if (program !== null) {
   const current = document.querySelector(`#programs li[data-name="${program.name}"] a`);
   if (current) current.setAttribute("aria-current", "page");
   setUpTerminal();
+  if (program.name === "indexed-store") {
+    $("files").hidden = false;
+    storeFiles = StoreFiles.create($("files"), {
+      running: () => run !== null && !run.ended,
+      cleared: () => kept.clear(),
+    });
+  }
   loadProgram();
 } else if (asked !== null) {
   $("intro").setAttribute("role", "alert");

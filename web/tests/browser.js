@@ -119,6 +119,7 @@ const ended = {
 };
 
 module.exports = {
+  base: () => shared.base,
   start,
   stop,
   open,
