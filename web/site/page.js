@@ -324,8 +324,9 @@ if (program !== null) {
   $("chooser").classList.add("aside");
   const current = document.querySelector(`#programs li[data-name="${program.name}"] a`);
   if (current) current.setAttribute("aria-current", "page");
-  setUpTerminal();
+  // Its script fetched while the terminal is set up.
   loadProgram();
+  setUpTerminal();
 } else if (asked !== null) {
   $("intro").setAttribute("role", "alert");
 }
