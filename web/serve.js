@@ -27,13 +27,31 @@ function serve(root, port) {
       return;
     }
     if (file.endsWith(path.sep) || file === root) file = path.join(file, "index.html");
-    fs.readFile(file, (error, bytes) => {
-      if (error) {
+    fs.stat(file, (error, stats) => {
+      if (error || !stats.isFile()) {
         response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
         return;
       }
-      const type = types[path.extname(file)] || "application/octet-stream";
-      response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-cache" }).end(bytes);
+      // Asked again, an unchanged file is not sent again, as a static host
+      // does: the browser keeps it, and its compiled scripts with it.
+      const tag = `"${stats.size}-${Math.floor(stats.mtimeMs)}"`;
+      const headers = {
+        "Content-Type": types[path.extname(file)] || "application/octet-stream",
+        "Cache-Control": "no-cache",
+        ETag: tag,
+        "Last-Modified": stats.mtime.toUTCString(),
+      };
+      if (request.headers["if-none-match"] === tag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      fs.readFile(file, (readError, bytes) => {
+        if (readError) {
+          response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
+          return;
+        }
+        response.writeHead(200, headers).end(bytes);
+      });
     });
   });
   return new Promise((resolve, reject) => {

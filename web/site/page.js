@@ -30,7 +30,6 @@ const TEXTS = {
       "Ctrl-D: a bemenet vége, Ctrl-C: a program leállítása. Tab: ki a terminálból.",
     unknown: (name) => `Nincs ilyen program: ${name}. Az alábbiak közül lehet választani.`,
     failed: "A program nem tölthető be.",
-    keyBar: "Billentyűk, érintőképernyőhöz",
   },
   en: {
     title: "Console exercises",
@@ -58,7 +57,6 @@ const TEXTS = {
       "Ctrl-D ends the input, Ctrl-C stops the program. Tab leaves the terminal.",
     unknown: (name) => `There is no program called ${name}. Choose one of these.`,
     failed: "The program could not be loaded.",
-    keyBar: "Keys, for a touch screen",
   },
 };
 
@@ -105,7 +103,7 @@ function showTexts() {
     item.querySelector(".description").textContent = listed[language];
   }
   if (program) {
-    $("keys").setAttribute("aria-label", t.keyBar);
+    keyBar.showTexts(language);
     $("run-description").textContent = program[language];
     $("how").textContent = program.input === "keys" ? t.keys : t.answers;
     showStatus();
@@ -162,6 +160,7 @@ function showStatus() {
 }
 
 let terminal = null;  // xterm's, one for the page
+let keyBar = null;  // the buttons under it (keybar.js)
 let run = null;  // the run under way or ended last: { discipline, module, files, ended, ctrlC }
 let storeFiles = null;  // the view of the store's files (store-files.js), for indexed-store
 const kept = new Map();  // the files a run left in its folder, for the next run
@@ -188,7 +187,17 @@ function setUpTerminal() {
   // Tab moves the focus, as everywhere on a page: the programs have no use for it.
   terminal.attachCustomKeyEventHandler((event) => event.key !== "Tab");
   terminal.onData(typed);
-  setUpKeyBar();
+  watchTimes(terminal);
+  keyBar = setUpKeyBar({
+    bar: $("keys"),
+    toggle: $("key-bar"),
+    program,
+    send(bytes, event) {
+      typed(bytes);
+      // A tap leaves the focus, and a phone its keyboard, as they were.
+      if (event.pointerType !== "touch") terminal.focus();
+    },
+  });
 }
 
 // What the terminal sends, a key or a paste, and what the key bar sends.
@@ -199,37 +208,6 @@ function typed(data) {
     return;
   }
   if (run !== null) run.discipline.type(data);
-}
-
-// The keys a touch screen's keyboard lacks, as buttons: what a terminal sends
-// for each. The navigation keys for a program that reads keys only.
-function setUpKeyBar() {
-  const keys = [
-    ["Esc", "\x1b", true],
-    ["↑", "\x1b[A", true],
-    ["↓", "\x1b[B", true],
-    ["Home", "\x1b[H", true],
-    ["End", "\x1b[F", true],
-    ["PgUp", "\x1b[5~", true],
-    ["PgDn", "\x1b[6~", true],
-    ["Ctrl-C", "\x03", false],
-    ["Ctrl-D", "\x04", false],
-  ];
-  for (const [label, sequence, navigation] of keys) {
-    if (navigation && program.input !== "keys") continue;
-    const button = document.createElement("button");
-    button.type = "button";
-    button.textContent = label;
-    // The terminal keeps the focus, and a phone its keyboard; a keyboard has
-    // these keys itself, so Tab passes the buttons by.
-    button.tabIndex = -1;
-    button.addEventListener("mousedown", (event) => event.preventDefault());
-    button.addEventListener("click", () => {
-      typed(sequence);
-      terminal.focus();
-    });
-    $("keys").append(button);
-  }
 }
 
 const HOME = "/home/web_user";
@@ -356,6 +334,8 @@ if (program !== null) {
   $("chooser").classList.add("aside");
   const current = document.querySelector(`#programs li[data-name="${program.name}"] a`);
   if (current) current.setAttribute("aria-current", "page");
+  // Its script fetched while the terminal is set up.
+  loadProgram();
   setUpTerminal();
   if (program.name === "indexed-store") {
     $("files").hidden = false;
@@ -364,7 +344,6 @@ if (program !== null) {
       cleared: () => kept.clear(),
     });
   }
-  loadProgram();
 } else if (asked !== null) {
   $("intro").setAttribute("role", "alert");
 }

@@ -41,12 +41,14 @@ async function stop() {
 
 // A fresh page (its own storage) in a browser that prefers `locale`, at
 // `query` (such as "?program=base-convert"). Errors on the page fail the test.
-async function open(query = "", { locale = "hu-HU", width = 1100, height = 900 } = {}) {
-  // A narrow page is a phone's, touched rather than clicked.
+// A narrow page is a phone's, touched rather than clicked; `phone` makes it a
+// phone's in full (a mobile browser, its pointer coarse).
+async function open(query = "", { locale = "hu-HU", width = 1100, height = 900, phone = false } = {}) {
   const context = await shared.browser.newContext({
     locale,
     viewport: { width, height },
-    hasTouch: width < 600,
+    hasTouch: phone || width < 600,
+    isMobile: phone,
   });
   const page = await context.newPage();
   page.errors = [];

@@ -1,0 +1,278 @@
+// The web build's bench: how heavy and how quick the page is, in headless
+// Chromium on this machine.
+//
+//   node web/bench.js [--check] [--runs N] [SITE]     (bash bench/run --web does this)
+//
+// SITE is the built site (build-web/site); playwright-core is taken from the
+// npm folder beside it (build-web/npm), Chromium from the PATH. It serves the
+// site (web/serve.js) and measures, for the page and for each program: the
+// bytes of its files and the bytes the browser received for them; the time
+// from the program being asked for (?program=NAME, as a click in the list
+// asks) to its first text on the screen; and for the key programs the time
+// from a key's keydown to the screen's change. Times are the page's own
+// (web/site/timing.js, performance.now()), the median of N runs (5).
+//
+// With --check it fails when a program's files exceed 200 KB, or when a time
+// is past three times its target (the machine is shared and noisy: the
+// target is shown, the ceiling judged).
+"use strict";
+const fs = require("node:fs");
+const path = require("node:path");
+const os = require("node:os");
+const zlib = require("node:zlib");
+const { execFileSync } = require("node:child_process");
+const { serve } = require("./serve.js");
+
+const KB = 1024;
+const BYTES_TARGET = 200 * KB;  // a program's .js and .wasm together
+const FIRST_PROMPT_TARGET = 300;  // ms
+const KEY_TARGET = 16;  // ms, a frame
+const CEILING = 3;  // times the target, for the times
+
+function usage(message) {
+  console.error(`bench: ${message}\nusage: node web/bench.js [--check] [--runs N] [SITE]`);
+  process.exit(2);
+}
+
+const options = { check: false, runs: 5, site: path.join(__dirname, "..", "build-web", "site") };
+for (let i = 2; i < process.argv.length; ++i) {
+  const arg = process.argv[i];
+  if (arg === "--check") {
+    options.check = true;
+  } else if (arg === "--runs") {
+    options.runs = Number(process.argv[++i]);
+    if (!Number.isInteger(options.runs) || options.runs < 1) usage("--runs takes a count");
+  } else if (arg.startsWith("-")) {
+    usage(`unknown option ${arg}`);
+  } else {
+    options.site = path.resolve(arg);
+  }
+}
+if (!fs.existsSync(path.join(options.site, "index.html"))) {
+  usage(`no site at ${options.site} (build it: cmake --workflow --preset web)`);
+}
+
+function chromiumPath() {
+  if (process.env.SUITE_CHROMIUM) return process.env.SUITE_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  console.error("bench: no Chromium (Debian: apt-get install chromium)");
+  process.exit(1);
+}
+
+function playwright() {
+  const beside = path.join(options.site, "..", "npm", "node_modules", "playwright-core");
+  try {
+    return require(fs.existsSync(beside) ? beside : "playwright-core");
+  } catch {
+    console.error(`bench: no playwright-core at ${beside} (the web preset's configure installs it)`);
+    process.exit(1);
+  }
+}
+
+// The programs as the site lists them (programs.js, made by the build).
+function listedPrograms() {
+  const source = fs.readFileSync(path.join(options.site, "programs.js"), "utf8");
+  return new Function(`${source}; return PROGRAMS;`)();
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function fileBytes(file) {
+  const bytes = fs.readFileSync(file);
+  return { size: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+}
+
+// The site's files: the page's own (everything but bin/) and each program's.
+function filesOnDisk(programs) {
+  const page = { size: 0, gzip: 0 };
+  const walk = (folder) => {
+    for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+      const full = path.join(folder, entry.name);
+      if (entry.isDirectory()) {
+        if (full !== path.join(options.site, "bin")) walk(full);
+      } else if (!entry.name.endsWith(".map")) {
+        const bytes = fileBytes(full);
+        page.size += bytes.size;
+        page.gzip += bytes.gzip;
+      }
+    }
+  };
+  walk(options.site);
+  const each = {};
+  for (const { name } of programs) {
+    each[name] = { size: 0, gzip: 0 };
+    for (const suffix of [".js", ".wasm"]) {
+      const file = path.join(options.site, "bin", name + suffix);
+      if (!fs.existsSync(file)) continue;
+      const bytes = fileBytes(file);
+      each[name].size += bytes.size;
+      each[name].gzip += bytes.gzip;
+    }
+  }
+  return { page, each };
+}
+
+// What drives each key program to its key waits, and the keys measured there
+// (each one changes the screen).
+const KEY_RUNS = {
+  "paged-list": {
+    answers: ["10", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "3"],
+    keys: ["ArrowDown", "ArrowUp", "End", "Home", "PageDown", "PageUp"],
+  },
+  "ring-puzzle": { answers: ["9"], keys: [" ", " ", " ", " ", " ", " "] },
+  "text-pager": { answers: [], keys: [" ", " "] },
+};
+
+// A fresh browser context (nothing cached), with the bytes it receives
+// counted into `received` (the page's and the program's).
+async function freshPage(browser, received) {
+  const context = await browser.newContext({ viewport: { width: 1100, height: 900 } });
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  page.on("requestfinished", async (request) => {
+    const sizes = await request.sizes().catch(() => null);
+    if (!sizes || !received) return;
+    const where = new URL(request.url()).pathname.startsWith("/bin/") ? "program" : "page";
+    received[where] += sizes.responseBodySize;
+  });
+  return page;
+}
+
+async function firstPrompt(page) {
+  await page.waitForFunction(
+    () => typeof pageTimes !== "undefined" && pageTimes.firstPrompt !== null, null, { timeout: 30000 });
+  return page.evaluate(() => pageTimes.firstPrompt);
+}
+
+async function done(page, name) {
+  if (page.errors.length > 0) throw new Error(`errors on the page of ${name}: ${page.errors.join("; ")}`);
+  await page.context().close();
+}
+
+// One run of a program: chosen in the list by a visitor who has just opened
+// it; then opened afresh by a link (?program=), where its keys are timed.
+async function oneRun(browser, base, name, received) {
+  const chooser = await freshPage(browser, null);
+  await chooser.goto(base);
+  await chooser.locator(`#programs a[href="?program=${name}"]`).click();
+  await chooser.waitForURL(`**/?program=${name}`);
+  const chosen = await firstPrompt(chooser);
+  await done(chooser, name);
+
+  const page = await freshPage(browser, received);
+  await page.goto(`${base}?program=${name}`);
+  const linked = await firstPrompt(page);
+  const keys = [];
+  const drive = KEY_RUNS[name];
+  if (drive) {
+    await page.locator("#terminal textarea").focus();
+    for (const answer of drive.answers) {
+      await page.keyboard.type(answer);
+      await page.keyboard.press("Enter");
+    }
+    // Let the answers' echo and the first window settle before the keys.
+    await page.waitForTimeout(300);
+    for (const key of drive.keys) {
+      const before = await page.evaluate(() => pageTimes.keys.length);
+      await page.keyboard.press(key);
+      await page.waitForFunction((n) => pageTimes.keys.length > n, before, { timeout: 10000 });
+      keys.push(await page.evaluate((n) => pageTimes.keys[n], before));
+      await page.waitForTimeout(50);
+    }
+  }
+  await done(page, name);
+  return { chosen, linked, keys };
+}
+
+const kb = (bytes) => `${(bytes / KB).toFixed(1)} KB`;
+const ms = (time) => `${time.toFixed(1)} ms`;
+
+async function main() {
+  const programs = listedPrograms();
+  const disk = filesOnDisk(programs);
+  const server = await serve(options.site, 0);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await playwright().chromium.launch({
+    executablePath: chromiumPath(),
+    args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+           "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  });
+  const rows = [];  // [figure, measured, target, ceiling, over?]
+  const row = (figure, value, shown, target, ceiling, format) =>
+    rows.push([figure, shown, target === null ? "-" : format(target),
+               ceiling === null ? "-" : format(ceiling), ceiling !== null && value > ceiling]);
+  try {
+    const received = { page: 0, program: 0 };
+    let firstLoad = true;
+    for (const { name } of programs) {
+      const chosen = [];
+      const linked = [];
+      const keys = [];
+      for (let run = 0; run < options.runs; ++run) {
+        const counted = { page: 0, program: 0 };
+        const result = await oneRun(browser, base, name, counted);
+        if (run === 0) {
+          if (firstLoad) received.page = counted.page;
+          firstLoad = false;
+          received[name] = counted.program;
+        }
+        chosen.push(result.chosen);
+        linked.push(result.linked);
+        keys.push(...result.keys);
+      }
+      const files = disk.each[name];
+      row(`${name}: .js + .wasm`, files.size,
+          `${kb(files.size)} (gzip ${kb(files.gzip)}, sent ${kb(received[name])})`,
+          BYTES_TARGET, BYTES_TARGET, kb);
+      const prompt = median(chosen);
+      row(`${name}: chosen to first prompt`, prompt, ms(prompt), FIRST_PROMPT_TARGET,
+          CEILING * FIRST_PROMPT_TARGET, ms);
+      const cold = median(linked);
+      row(`${name}: by a link, nothing cached`, 0, ms(cold), FIRST_PROMPT_TARGET, null, ms);
+      if (keys.length > 0) {
+        const shown = median(keys.map((k) => k.shown));
+        const parsed = median(keys.map((k) => k.parsed));
+        row(`${name}: key to screen`, shown, `${ms(shown)} (in the buffer ${ms(parsed)})`,
+            KEY_TARGET, CEILING * KEY_TARGET, ms);
+      }
+    }
+    row("the page (its files, xterm.js)", disk.page.size,
+        `${kb(disk.page.size)} (gzip ${kb(disk.page.gzip)}, sent ${kb(received.page)})`,
+        null, null, kb);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+
+  const header = ["figure", `measured (median of ${options.runs} runs)`, "target", "ceiling"];
+  const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i].length)));
+  const line = (cells) => cells.map((c, i) => c.padEnd(widths[i])).join(" | ").trimEnd();
+  // Times on a busy machine are longer: say how busy it was.
+  const load = os.loadavg().map((l) => l.toFixed(1)).join(" ");
+  console.log(`web bench: ${os.cpus().length} cores, load average ${load}`);
+  console.log(line(header));
+  console.log(widths.map((w) => "-".repeat(w)).join("-|-"));
+  for (const r of rows) console.log(line(r.slice(0, 4)) + (r[4] ? "  <- over the ceiling" : ""));
+
+  const over = rows.filter((r) => r[4]);
+  if (options.check && over.length > 0) {
+    for (const r of over) console.error(`bench: ${r[0]}: ${r[1]}, over its ceiling ${r[3]}`);
+    process.exit(1);
+  }
+}
+
+main().catch((error) => {
+  console.error(`bench: ${error.stack || error}`);
+  process.exit(1);
+});
