@@ -6,9 +6,10 @@
 #
 # suite_read_programs() sets SUITE_PROGRAM_NAMES (in name order) and, for each
 # name, SUITE_PROGRAM_<name>_ABOUT, _ABOUT_HU (the same in Hungarian, for
-# the web page), _ENCODING (utf-8 or cp1250), _INPUT (keys or answers), _READS
-# and _CREATES (lists of files) and _DECLARATION (the file's path).
-set(SUITE_PROGRAM_KEYS about about-hu encoding input prints-reals reads creates dialogue
+# the web page), _ENCODING (utf-8 or cp1250), _INPUT (keys or answers), _KEYS
+# (the keys a key program waits for, a list), _READS and _CREATES (lists of
+# files) and _DECLARATION (the file's path).
+set(SUITE_PROGRAM_KEYS about about-hu encoding input keys prints-reals reads creates dialogue
                        bench-dialogue)
 
 function(suite_read_programs)
@@ -77,6 +78,18 @@ function(suite_read_programs)
         message(FATAL_ERROR "programs/${name}/program.txt: '${key}: ${${var}}': ${key} takes ${what}")
       endif()
     endforeach()
+    separate_arguments(KEYS UNIX_COMMAND "${KEYS}")
+    if((INPUT STREQUAL "keys" AND KEYS STREQUAL "")
+       OR (NOT INPUT STREQUAL "keys" AND NOT KEYS STREQUAL ""))
+      message(FATAL_ERROR "programs/${name}/program.txt: a program whose input is keys names the "
+                          "keys it waits for (keys:), and only such a program")
+    endif()
+    foreach(key IN LISTS KEYS)
+      if(NOT key MATCHES "^(esc|up|down|home|end|pgup|pgdn|any|[0-9])$")
+        message(FATAL_ERROR "programs/${name}/program.txt: '${key}' is no key keys: takes "
+                            "(esc up down home end pgup pgdn any, or a digit)")
+      endif()
+    endforeach()
     separate_arguments(READS UNIX_COMMAND "${READS}")
     separate_arguments(CREATES UNIX_COMMAND "${CREATES}")
     foreach(data IN LISTS READS)
@@ -89,6 +102,7 @@ function(suite_read_programs)
     set(SUITE_PROGRAM_${name}_ABOUT_HU "${ABOUT_HU}" PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_ENCODING ${ENCODING} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_INPUT ${INPUT} PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_KEYS ${KEYS} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_READS ${READS} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_CREATES ${CREATES} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_DECLARATION ${file} PARENT_SCOPE)

@@ -17,13 +17,13 @@ program_names() {
 }
 
 # read_program NAME: its declaration into program_about, program_about_hu, program_encoding,
-# program_input, program_prints_reals, program_reads, program_creates,
+# program_input, program_keys, program_prints_reals, program_reads, program_creates,
 # program_dialogue and program_bench_dialogue (the dialogue unless it names
 # one); false when no program has that name.
 read_program() {
   local file=$suite_programs_folder/$1/program.txt line key value
   [[ $1 =~ ^[a-z0-9-]+$ && -f $file ]] || return 1
-  program_about= program_about_hu= program_encoding= program_input= program_prints_reals=
+  program_about= program_about_hu= program_encoding= program_input= program_keys= program_prints_reals=
   program_reads= program_creates= program_dialogue= program_bench_dialogue=
   while IFS= read -r line || [ -n "$line" ]; do
     line=${line%$'\r'}
@@ -37,6 +37,7 @@ read_program() {
       about-hu) program_about_hu=$value ;;
       encoding) program_encoding=$value ;;
       input) program_input=$value ;;
+      keys) program_keys=$value ;;
       prints-reals) program_prints_reals=$value ;;
       reads) program_reads=$value ;;
       creates) program_creates=$value ;;

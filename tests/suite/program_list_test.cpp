@@ -110,6 +110,7 @@ TEST(ProgramDeclaration, ReadsEveryKey) {
                                   "encoding: cp1250\n"
                                   "\n"
                                   "input: keys\n"
+                                  "keys: pgdn  esc 1\n"
                                   "prints-reals: yes\n"
                                   "reads: a.txt  b.txt\n"
                                   "creates: c.dat\n"
@@ -121,6 +122,7 @@ TEST(ProgramDeclaration, ReadsEveryKey) {
   EXPECT_EQ(p.about_hu, "összead két számot, majd megáll");
   EXPECT_EQ(p.encoding, "cp1250");
   EXPECT_EQ(p.input, "keys");
+  EXPECT_EQ(p.keys, (std::vector<std::string>{"pgdn", "esc", "1"}));
   EXPECT_TRUE(p.prints_reals);
   EXPECT_EQ(p.reads, (std::vector<std::string>{"a.txt", "b.txt"}));
   EXPECT_EQ(p.creates, (std::vector<std::string>{"c.dat"}));
@@ -166,6 +168,13 @@ TEST(ProgramDeclaration, RefusesWhatItCannotRead) {
        ":3: 'key' is no value input takes"},
       {"about: x\nencoding: utf-8\ninput: keys\nprints-reals: 1\ndialogue:\n",
        ":4: '1' is no value prints-reals takes"},
+      // The keys a key program waits for: named by such a program only, each one
+      // the page's key bar has.
+      {kPlain + "dialogue:\nkeys: any\n", "whose input is keys names the keys"},
+      {"about: x\nabout-hu: y\nencoding: utf-8\ninput: keys\nprints-reals: no\ndialogue:\n",
+       "whose input is keys names the keys"},
+      {kPlain + "dialogue:\nkeys: esc left\n", ":7: 'esc left' is no value keys takes"},
+      {kPlain + "dialogue:\nkeys: 10\n", ":7: '10' is no value keys takes"},
       {kPlain + "dialogue: 1\\n\nbench-dialogue:\n", ":7: '' is no value bench-dialogue takes"},
       // What printf '%b' in the scripts would read otherwise.
       {kPlain + "dialogue: \\01\n", "\\0 before an octal digit in '\\01'"},

@@ -124,8 +124,8 @@ bool parse(const std::string& name, const std::string& text, Program& program, s
     const std::string key = line.substr(0, colon);
     const std::string value = colon == std::string::npos ? "" : trimmed(line.substr(colon + 1));
     if (colon == std::string::npos ||
-        !one_of(key, {"about", "about-hu", "encoding", "input", "prints-reals", "reads", "creates",
-                      "dialogue", "bench-dialogue"})) {
+        !one_of(key, {"about", "about-hu", "encoding", "input", "keys", "prints-reals", "reads",
+                      "creates", "dialogue", "bench-dialogue"})) {
       error = at + "not a line 'KEY: value' of a known key";
       return false;
     }
@@ -149,6 +149,14 @@ bool parse(const std::string& name, const std::string& text, Program& program, s
     } else if (key == "input") {
       program.input = value;
       valid = one_of(value, {"keys", "answers"});
+    } else if (key == "keys") {
+      program.keys = words(value);
+      valid = !program.keys.empty();
+      for (const std::string& named : program.keys) {
+        valid =
+            valid && (one_of(named, {"esc", "up", "down", "home", "end", "pgup", "pgdn", "any"}) ||
+                      (named.size() == 1 && named[0] >= '0' && named[0] <= '9'));
+      }
     } else if (key == "prints-reals") {
       prints_reals = value;
       valid = one_of(value, {"yes", "no"});
@@ -173,6 +181,12 @@ bool parse(const std::string& name, const std::string& text, Program& program, s
       error = where + ": no " + required + " line";
       return false;
     }
+  }
+  if ((program.input == "keys") != !program.keys.empty()) {
+    error = where +
+            ": a program whose input is keys names the keys it waits for (keys:), and "
+            "only such a program";
+    return false;
   }
   program.prints_reals = prints_reals == "yes";
   if (!bench_dialogue_given) program.bench_dialogue = program.dialogue;

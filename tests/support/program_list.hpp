@@ -17,6 +17,9 @@ struct Program {
   std::string about_hu;  // the same in Hungarian, for the web page
   std::string encoding;  // of its texts: "utf-8" or "cp1250"
   std::string input;     // "keys" or "answers"
+  // The keys a key program waits for, as the web page's key bar offers them:
+  // esc, up, down, home, end, pgup, pgdn, any (a pause's), or a digit.
+  std::vector<std::string> keys;
   bool prints_reals = false;
   std::vector<std::string> reads;    // files of its folder it reads where it is started
   std::vector<std::string> creates;  // files it makes in the folder it is started in

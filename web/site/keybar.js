@@ -33,24 +33,10 @@ const KEY_BAR_KEYS = {
   pgup: ["PgUp", "\x1b[5~"],
   pgdn: ["PgDn", "\x1b[6~"],
   any: [{ text: "any" }, " "],
-  0: ["0", "0"],
-  1: ["1", "1"],
-  2: ["2", "2"],
-  3: ["3", "3"],
   ctrlC: ["Ctrl-C", "\x03"],
   ctrlD: ["Ctrl-D", "\x04"],
 };
 
-// The keys each key program waits for: the list's navigation and Esc, the
-// pauses of the rings and the pager, the store's menu. One not named here
-// gets them all.
-const KEYS_USED = {
-  "paged-list": ["esc", "up", "down", "home", "end", "pgup", "pgdn"],
-  "ring-puzzle": ["any"],
-  "text-pager": ["any"],
-  "indexed-store": ["1", "2", "3", "0"],
-};
-const ALL_KEYS = ["esc", "up", "down", "home", "end", "pgup", "pgdn", "any"];
 
 function storedKeyBar() {
   try {
@@ -64,10 +50,12 @@ function storedKeyBar() {
 // `send(bytes, event)` gives a key's bytes to the terminal. Returns what the
 // page calls when its language changes.
 function setUpKeyBar({ bar, toggle, program, send }) {
-  const keys = program.input === "keys" ? KEYS_USED[program.name] || ALL_KEYS : [];
+  // The keys a key program waits for, as its folder declares them (programs.js).
+  const keys = program.keys;
   const labelled = [];
   for (const key of [...keys, "ctrlC", "ctrlD"]) {
-    const [label, bytes] = KEY_BAR_KEYS[key];
+    // A digit (a menu's choice) is itself.
+    const [label, bytes] = KEY_BAR_KEYS[key] || [key, key];
     const button = document.createElement("button");
     button.type = "button";
     button.dataset.key = key;
