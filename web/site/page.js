@@ -139,8 +139,8 @@ for (const listed of PROGRAMS) {
 
 // ---- the program chosen ----
 
-const asked = new URLSearchParams(location.search).get("program");
-const program = asked === null ? null : PROGRAMS.find((p) => p.name === asked) || null;
+let asked = new URLSearchParams(location.search).get("program");
+let program = asked === null ? null : PROGRAMS.find((p) => p.name === asked) || null;
 let status = asked !== null && program === null ? "unknown" : "loading";
 let exitStatus = 0;
 
@@ -328,7 +328,11 @@ $("restart").addEventListener("click", () => {
   if (window.Program) start();
 });
 
-if (program !== null) {
+// The page of `program`: its terminal, its key bar, and for the store its
+// files; the program's script fetched while the terminal is set up.
+function openProgram() {
+  status = "loading";
+  $("intro").removeAttribute("role");
   $("run").hidden = false;
   $("run-name").textContent = program.name;
   $("chooser").classList.add("aside");
@@ -344,11 +348,35 @@ if (program !== null) {
       cleared: () => kept.clear(),
     });
   }
-} else if (asked !== null) {
-  $("intro").setAttribute("role", "alert");
+  showTexts();
 }
 
-showTexts();
+// A program chosen in the list opens in this page, without loading the page
+// again: its scripts and styles are here already, so the program starts the
+// sooner. Once one is open, another is a page of its own, as a link is.
+$("programs").addEventListener("click", (event) => {
+  const link = event.target.closest("a");
+  if (program !== null || link === null || event.button !== 0) return;
+  if (event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
+  const chosen = PROGRAMS.find((p) => p.name === link.closest("li").dataset.name);
+  if (!chosen) return;
+  event.preventDefault();
+  history.pushState(null, "", link.href);
+  asked = chosen.name;
+  program = chosen;
+  window.scrollTo(0, 0);
+  openProgram();
+});
+
+// Back to the list (or forward again): the page as its address says.
+window.addEventListener("popstate", () => location.reload());
+
+if (program !== null) {
+  openProgram();
+} else {
+  if (asked !== null) $("intro").setAttribute("role", "alert");
+  showTexts();
+}
 
 // For the tests, and anyone at the browser's console: what the terminal
 // shows, its scrollback included, as text: a line that wrapped is one line,

@@ -12,22 +12,10 @@
 
 const pageTimes = { firstPrompt: null, keys: [] };
 
-// A program chosen in the list: when, for the page it opens (the same
-// tab's session, the clock of the epoch, since each page has its own origin
-// of time).
-document.addEventListener("click", (event) => {
-  if (event.target.closest && event.target.closest("#programs a")) {
-    try {
-      sessionStorage.setItem("chosenAt", String(performance.timeOrigin + performance.now()));
-    } catch {
-      // the time is then taken from the page's own start
-    }
-  }
-}, true);
-
-// When this page's program was chosen, taken as the page starts: in the
-// list of the page before, or null for a page opened by a link.
-const chosenAt = (() => {
+// When this page's program was chosen, on the clock of the epoch (each page
+// has its own origin of time): in the list of the page before, kept for this
+// one in the tab's session; or null, for a page opened by a link.
+let chosenAt = (() => {
   try {
     const kept = sessionStorage.getItem("chosenAt");
     sessionStorage.removeItem("chosenAt");
@@ -37,8 +25,26 @@ const chosenAt = (() => {
   }
 })();
 
+// A program chosen in the list: it opens in this page (the first chosen) or
+// in a page of its own, which is told when as this one is left.
+document.addEventListener("click", (event) => {
+  if (event.target.closest && event.target.closest("#programs a")) {
+    chosenAt = performance.timeOrigin + performance.now();
+  }
+}, true);
+window.addEventListener("pagehide", () => {
+  if (chosenAt === null) return;
+  try {
+    sessionStorage.setItem("chosenAt", String(chosenAt));
+  } catch {
+    // the next page's time is then taken from its own start
+  }
+});
+
 function sinceChosen(now) {
-  return chosenAt === null ? now : performance.timeOrigin + now - chosenAt;
+  const since = chosenAt === null ? now : performance.timeOrigin + now - chosenAt;
+  chosenAt = null;  // taken: a page left later was chosen later
+  return since;
 }
 
 function watchTimes(terminal) {

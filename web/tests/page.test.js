@@ -149,6 +149,32 @@ test("with the keyboard alone: from the list into a program, and out of its term
   await web.close(page);
 });
 
+test("a program chosen in the list opens in the same page; Back returns to the list", async () => {
+  const page = await web.open("", { locale: "hu-HU" });
+  await page.evaluate(() => (window.sameDocument = true));
+  await page.locator('#programs a[href="?program=base-convert"]').click();
+  await page.waitForURL("**/?program=base-convert");
+  await web.waitForScreen(page, "A konvertálandó pozitív egész szám:");
+  // Not loaded again: what this document held is still there.
+  assert.equal(await page.evaluate(() => window.sameDocument), true);
+  assert.equal(await page.title(), "base-convert · Konzolos gyakorlatok");
+  assert.match(await page.locator('#programs a[aria-current="page"]').textContent(), /^base-convert /);
+  await web.type(page, "255");
+  await web.press(page, "Enter");
+  await web.waitForScreen(page, "A számrendszer alapszáma (2-16):");
+  // Once one runs, another chosen is a page of its own.
+  await page.locator('#programs a[href="?program=digit-expr"]').click();
+  await page.waitForURL("**/?program=digit-expr");
+  await web.waitForScreen(page, "A kiértékelendő kifejezés:");
+  assert.equal(await page.evaluate(() => window.sameDocument), undefined);
+  await page.goBack();
+  await web.waitForScreen(page, "A konvertálandó pozitív egész szám:");
+  await page.goBack();
+  await web.waitForState(page, "list");
+  assert.equal(await page.locator("#run").isHidden(), true);
+  await web.close(page);
+});
+
 test("a phone's width: nothing wider than the screen, the terminal as wide as it", async () => {
   const page = await web.open("?program=column-purge", { width: 360, height: 740 });
   await web.waitForState(page, "running");
