@@ -62,13 +62,9 @@ test("indexed-store: an accented identifier and information go in and come out r
   const page = await web.openProgram("indexed-store");
   await web.waitForScreen(page, menu);
   await web.press(page, "1");
-  await web.waitForScreen(page, "Azonosító (max 1 karakter):");
-  await web.type(page, "ő");
-  await web.press(page, "Enter");
-  await web.waitForScreen(page, "Információ (max 3 karakter):");
+  await web.answer(page, "Azonosító (max 1 karakter):", "ő");
   // Three letters, three bytes: within the limit only as Windows-1250.
-  await web.type(page, "űzé");
-  await web.press(page, "Enter");
+  await web.answer(page, "Információ (max 3 karakter):", "űzé");
   await web.waitForScreen(page, menu);
   await web.press(page, "3");
   await web.waitForScreen(page, (text) => text.includes("Adatfájl") && text.endsWith(menu));

@@ -114,6 +114,28 @@ async function press(page, ...keys) {
   for (const key of keys) await page.keyboard.press(key);
 }
 
+// Answers `typed` once the screen ends with `shown`.
+async function answer(page, shown, typed) {
+  await waitForScreen(page, shown);
+  await type(page, typed);
+  await press(page, "Enter");
+}
+
+// paged-list's window of rows `first` to `last` when it lists 10, 20, 30, ...
+function pagedListWindow(first, last) {
+  const rows = ["", "Ssz. Elem"];
+  for (let i = first; i <= last; ++i) rows.push(`  ${i}. ${10 * i}`);
+  return rows.join("\n");
+}
+
+// The lines of text-pager's source, which its web build lists: the last is
+// empty, after the file's final line feed.
+function pagerSource() {
+  return fs
+    .readFileSync(path.join(__dirname, "..", "..", "programs", "text-pager", "text-pager.cpp"), "utf8")
+    .split("\n");
+}
+
 // What the page writes into the terminal when a program has ended.
 const ended = {
   hu: "[A program véget ért. Újraindítás: Enter]",
@@ -133,5 +155,8 @@ module.exports = {
   openProgram,
   type,
   press,
+  answer,
+  pagedListWindow,
+  pagerSource,
   ended,
 };

@@ -4,8 +4,6 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const path = require("node:path");
 const web = require("./browser.js");
 
 // heap-sort and quick-sort draw ten numbers from 0 to 20, then write them
@@ -123,10 +121,7 @@ const dialogues = {
     steps: [],
     keysUntilEnd: true,
     // Its own source, from its web build: every line, as the file has it.
-    screen: fs
-      .readFileSync(path.join(__dirname, "..", "..", "programs", "text-pager", "text-pager.cpp"), "utf8")
-      .replace(/\n$/, "")
-      .split("\n"),
+    screen: web.pagerSource().slice(0, -1),
   },
   "shop-debts": {
     steps: [

@@ -4,25 +4,12 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const path = require("node:path");
 const web = require("./browser.js");
 
 before(web.start);
 after(web.stop);
 
-async function answer(page, shown, typed) {
-  await web.waitForScreen(page, shown);
-  await web.type(page, typed);
-  await web.press(page, "Enter");
-}
-
-// paged-list's window of rows `first` to `last` of 10, 20, 30, ...
-function window(first, last) {
-  const rows = ["", "Ssz. Elem"];
-  for (let i = first; i <= last; ++i) rows.push(`  ${i}. ${10 * i}`);
-  return rows.join("\n");
-}
+const { answer, pagedListWindow: window } = web;
 
 test("paged-list: the navigation keys move the window, Esc ends at once", async () => {
   const page = await web.openProgram("paged-list");
@@ -57,9 +44,7 @@ test("paged-list: the navigation keys move the window, Esc ends at once", async 
 });
 
 test("text-pager: its own source, twenty lines a key, from its web build", async () => {
-  const source = fs
-    .readFileSync(path.join(__dirname, "..", "..", "programs", "text-pager", "text-pager.cpp"), "utf8")
-    .split("\n");
+  const source = web.pagerSource();
   const page = await web.openProgram("text-pager");
   await web.waitForScreen(page, source.slice(0, 20).join("\n"));
   await web.press(page, "x");

@@ -26,20 +26,14 @@ async function openStore(page) {
 // Adds a record and waits for the menu: the change is acknowledged then.
 async function add(page, id, info) {
   await web.press(page, "1");
-  await web.waitForScreen(page, "Azonosító (max 1 karakter):");
-  await web.type(page, id);
-  await web.press(page, "Enter");
-  await web.waitForScreen(page, "Információ (max 3 karakter):");
-  await web.type(page, info);
-  await web.press(page, "Enter");
+  await web.answer(page, "Azonosító (max 1 karakter):", id);
+  await web.answer(page, "Információ (max 3 karakter):", info);
   await web.waitForScreen(page, `${info}\n\n${menu}`);
 }
 
 async function remove(page, id) {
   await web.press(page, "2");
-  await web.waitForScreen(page, "Azonosító (max 1 karakter):");
-  await web.type(page, id);
-  await web.press(page, "Enter");
+  await web.answer(page, "Azonosító (max 1 karakter):", id);
   await web.waitForScreen(page, `${id}\n\n${menu}`);
 }
 
@@ -368,12 +362,8 @@ test("a file the browser refuses to store: the change is refused and said, nothi
     await page.evaluate((name) => (window.refused = name), refuse);
 
     await web.press(page, "1");
-    await web.waitForScreen(page, "Azonosító (max 1 karakter):");
-    await web.type(page, "c");
-    await web.press(page, "Enter");
-    await web.waitForScreen(page, "Információ (max 3 karakter):");
-    await web.type(page, "cé");
-    await web.press(page, "Enter");
+    await web.answer(page, "Azonosító (max 1 karakter):", "c");
+    await web.answer(page, "Információ (max 3 karakter):", "cé");
     await web.waitForScreen(page, (text) => text.includes(says) && text.endsWith(menu));
     // The stored index as it was, and every record it lists; a record put in
     // a free slot before the index was refused may stay there, as on a disk.

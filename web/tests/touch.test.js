@@ -4,8 +4,6 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const path = require("node:path");
 const web = require("./browser.js");
 
 before(web.start);
@@ -13,22 +11,9 @@ after(web.stop);
 
 const phone = { width: 360, height: 740, phone: true };
 
-async function answer(page, shown, typed) {
-  await web.waitForScreen(page, shown);
-  await web.type(page, typed);
-  await web.press(page, "Enter");
-}
+const { answer, pagedListWindow: window } = web;
 
-// paged-list's window of rows `first` to `last` of 10, 20, 30, ...
-function window(first, last) {
-  const rows = ["", "Ssz. Elem"];
-  for (let i = first; i <= last; ++i) rows.push(`  ${i}. ${10 * i}`);
-  return rows.join("\n");
-}
-
-const source = fs
-  .readFileSync(path.join(__dirname, "..", "..", "programs", "text-pager", "text-pager.cpp"), "utf8")
-  .split("\n");
+const source = web.pagerSource();
 
 function buttons(page) {
   return page.locator("#keys button").allTextContents();
