@@ -30,6 +30,10 @@ const TEXTS = {
       "Ctrl-D: a bemenet vége, Ctrl-C: a program leállítása. Tab: ki a terminálból.",
     unknown: (name) => `Nincs ilyen program: ${name}. Az alábbiak közül lehet választani.`,
     failed: "A program nem tölthető be.",
+    refused: (name, characters) =>
+      `Ezeket a karaktereket a ${name} nem tudja fogadni, ezért nem kerültek a válaszba: ${characters}. ` +
+      "A program a Windows-1250 kódlap karaktereit fogadja: az angol ábécé betűit, a magyar és " +
+      "más közép-európai nyelvek ékezetes betűit, a számjegyeket és az írásjeleket.",
   },
   en: {
     title: "Console exercises",
@@ -57,6 +61,10 @@ const TEXTS = {
       "Ctrl-D ends the input, Ctrl-C stops the program. Tab leaves the terminal.",
     unknown: (name) => `There is no program called ${name}. Choose one of these.`,
     failed: "The program could not be loaded.",
+    refused: (name, characters) =>
+      `${name} cannot take these characters, so they were left out of the answer: ${characters}. ` +
+      "It takes the characters of the Windows-1250 code page: the English alphabet, the " +
+      "accented letters of Hungarian and other Central European languages, digits and punctuation.",
   },
 };
 
@@ -104,6 +112,7 @@ function showTexts() {
   }
   if (program) {
     keyBar.showTexts(language);
+    showRefused();
     $("run-description").textContent = program[language];
     $("how").textContent = program.input === "keys" ? t.keys : t.answers;
     showStatus();
@@ -161,12 +170,13 @@ function showStatus() {
 
 let terminal = null;  // xterm's, one for the page
 let keyBar = null;  // the buttons under it (keybar.js)
-let run = null;  // the run under way or ended last: { discipline, module, files, ended, ctrlC }
+let run = null;  // the run under way or ended last: { discipline, module, files, ended, ctrlC, refused }
 let storeFiles = null;  // the view of the store's files (store-files.js), for indexed-store
 const kept = new Map();  // the files a run left in its folder, for the next run
 
 function setUpTerminal() {
   terminal = new Terminal({
+    allowProposedApi: true,  // for terminal.unicode
     convertEol: true,  // a line feed starts a new line, as a terminal's output translation does
     cursorBlink: true,
     fontFamily: "'DejaVu Sans Mono', 'Liberation Mono', Menlo, Consolas, monospace",
@@ -175,6 +185,9 @@ function setUpTerminal() {
     scrollback: 2000,
     theme: { background: "#14161b" },
   });
+  // The cells a character takes, as the line discipline erases them (terminal.js).
+  terminal.unicode.register(PageTerminal.unicode);
+  terminal.unicode.activeVersion = PageTerminal.unicode.version;
   const fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
   terminal.open($("terminal"));
@@ -244,6 +257,17 @@ function ended(current, exitCode) {
   });
 }
 
+// The characters the answers of this run were typed with and the program
+// cannot take, said under the terminal, where the learner looks.
+function showRefused() {
+  const characters = run === null ? [] : [...run.refused];
+  const note = $("refused");
+  note.hidden = characters.length === 0;
+  // A mark is shown on a dotted circle, as it stands alone.
+  const shown = characters.map((c) => (PageTerminal.width(c.codePointAt(0)) === 0 ? `\u25cc${c}` : c));
+  note.textContent = note.hidden ? "" : text().refused(program.name, shown.join(" "));
+}
+
 function start() {
   // A run dropped where it waits gives its locks back before the next one starts.
   let dropped = Promise.resolve();
@@ -258,10 +282,18 @@ function start() {
     dropped = run.files.release();
   }
   terminal.reset();
-  const discipline = new PageTerminal((echo) => terminal.write(echo));
-  const current = { discipline, module: null, files: null, ended: false, ctrlC: false };
+  const discipline = new PageTerminal((echo) => terminal.write(echo), {
+    encoding: program.encoding,
+    refused(characters) {
+      if (run !== current) return;
+      for (const character of characters) current.refused.add(character);
+      showRefused();
+    },
+  });
+  const current = { discipline, module: null, files: null, ended: false, ctrlC: false, refused: new Set() };
   current.files = SiteFolder.forRun(current);
   run = current;
+  showRefused();
   status = "running";
   showStatus();
   terminal.focus();
