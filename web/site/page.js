@@ -29,6 +29,7 @@ const TEXTS = {
       "A válasz Enterrel küldhető el, gépelés közben a Backspace töröl. " +
       "Ctrl-D: a bemenet vége, Ctrl-C: a program leállítása. Tab: ki a terminálból.",
     unknown: (name) => `Nincs ilyen program: ${name}. Az alábbiak közül lehet választani.`,
+    noName: "A cím nem nevez meg programot (a ?program= üres). Az alábbiak közül lehet választani.",
     failed: "A program nem tölthető be.",
     refused: (name, characters) =>
       `Ezeket a karaktereket a ${name} nem tudja fogadni, ezért nem kerültek a válaszba: ${characters}. ` +
@@ -60,6 +61,7 @@ const TEXTS = {
       "Type an answer and send it with Enter; Backspace corrects it. " +
       "Ctrl-D ends the input, Ctrl-C stops the program. Tab leaves the terminal.",
     unknown: (name) => `There is no program called ${name}. Choose one of these.`,
+    noName: "The address names no program (?program= is empty). Choose one of these.",
     failed: "The program could not be loaded.",
     refused: (name, characters) =>
       `${name} cannot take these characters, so they were left out of the answer: ${characters}. ` +
@@ -69,6 +71,17 @@ const TEXTS = {
 };
 
 const $ = (id) => document.getElementById(id);
+
+// Only the page's own entries count: a name such as "constructor" or
+// "__proto__" is none of them, whatever an object inherits.
+const known = (table, name) => typeof name === "string" && Object.hasOwn(table, name);
+
+// A name from the address as the page says it: control and format characters
+// as U+FFFD, and a long one shortened.
+function spoken(name) {
+  const characters = [...name.replace(/[\p{Cc}\p{Cf}]/gu, "\ufffd")];
+  return characters.length > 40 ? `${characters.slice(0, 40).join("")}…` : characters.join("");
+}
 
 // ---- language ----
 
@@ -82,12 +95,12 @@ function storedLanguage() {
 
 function chosenLanguage() {
   const asked = new URLSearchParams(location.search).get("lang");
-  if (asked in TEXTS) return asked;
+  if (known(TEXTS, asked)) return asked;
   const kept = storedLanguage();
-  if (kept in TEXTS) return kept;
+  if (known(TEXTS, kept)) return kept;
   for (const tag of navigator.languages || [navigator.language || ""]) {
-    const base = tag.toLowerCase().split("-")[0];
-    if (base in TEXTS) return base;
+    const base = String(tag).toLowerCase().split("-")[0];
+    if (known(TEXTS, base)) return base;
   }
   return "en";
 }
@@ -102,7 +115,7 @@ function showTexts() {
   for (const element of document.querySelectorAll("[data-text]")) {
     element.textContent = t[element.dataset.text];
   }
-  if (asked !== null && program === null) $("intro").textContent = t.unknown(asked);
+  if (asked !== null && program === null) $("intro").textContent = unknownSaid();
   const button = $("language");
   button.textContent = t.switchTo;
   button.lang = t.switchLang;
@@ -153,10 +166,15 @@ let program = asked === null ? null : PROGRAMS.find((p) => p.name === asked) || 
 let status = asked !== null && program === null ? "unknown" : "loading";
 let exitStatus = 0;
 
+// What the page says of a ?program= that names none of the programs.
+function unknownSaid() {
+  return asked === "" ? text().noName : text().unknown(spoken(asked));
+}
+
 function showStatus() {
   const t = text();
   const says = {
-    unknown: () => t.unknown(asked),
+    unknown: unknownSaid,
     loading: () => t.loading,
     failed: () => t.failed,
     running: () => t.running,
