@@ -300,6 +300,10 @@ function start() {
     dropped = run.files.release();
   }
   terminal.reset();
+  // Backspace at the start of a line an answer wrapped onto goes back to the
+  // end of the line before (reverse wraparound), so a long answer is erased
+  // as it was typed.
+  terminal.write("\x1b[?45h");
   const discipline = new PageTerminal((echo) => terminal.write(echo), {
     encoding: program.encoding,
     refused(characters) {

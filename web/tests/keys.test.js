@@ -218,3 +218,27 @@ test("shop-debts: Backspace erases what it shows, wide characters included", asy
     await web.close(page);
   }
 });
+
+test("an answer wrapped past the margin is erased by Backspace as it was typed", async () => {
+  const prompt = "A kiértékelendő kifejezés:";
+  // [what is typed, given the terminal's width; Backspaces; what is left]
+  const cases = [
+    [(cols) => "1+".repeat(cols), () => 40, (cols) => "1+".repeat(cols).slice(0, 2 * cols - 40)],
+    // Wide characters: a row the prompt leaves an odd number of cells ends
+    // one short, and the next one starts the row after.
+    [(cols) => "中".repeat(cols), (cols) => cols - 3, () => "中".repeat(3)],
+    [(cols) => `${"a".repeat(cols)}😀😀`, () => 3, (cols) => "a".repeat(cols - 1)],
+  ];
+  for (const [typed, erased, left] of cases) {
+    const page = await web.openProgram("digit-expr", { width: 500, height: 700 });
+    await web.waitForScreen(page, prompt);
+    const cols = await page.evaluate(() => terminal.cols);
+    await web.type(page, typed(cols));
+    for (let i = erased(cols); i > 0; --i) await web.press(page, "Backspace");
+    await web.type(page, "x");
+    await web.waitForScreen(page, (text) => text === `${prompt}${left(cols)}x`);
+    await web.press(page, "Control+C");
+    await web.waitForState(page, "endedByCtrlC");
+    await web.close(page);
+  }
+});
