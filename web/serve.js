@@ -67,10 +67,12 @@ async function respond(root, port, request, response) {
   }
   if (!inside(root, real)) return answer(response, 403, "Forbidden");
 
-  // Opened once and read through the same descriptor as it was judged by.
+  // Opened once and read through the same descriptor as it was judged by;
+  // without blocking, so that a FIFO is judged (no file) rather than waited on.
+  const { O_RDONLY, O_NOFOLLOW = 0, O_NONBLOCK = 0 } = fs.constants;
   let handle;
   try {
-    handle = await fs.promises.open(real, fs.constants.O_RDONLY | (fs.constants.O_NOFOLLOW || 0));
+    handle = await fs.promises.open(real, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
   } catch {
     return answer(response, 404, "Not found");
   }

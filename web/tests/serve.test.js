@@ -4,6 +4,7 @@
 "use strict";
 const { test } = require("node:test");
 const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
 const fs = require("node:fs");
 const http = require("node:http");
 const net = require("node:net");
@@ -50,6 +51,7 @@ function get(port, target, host = `127.0.0.1:${port}`) {
       response.on("end", () => resolve({ status: response.statusCode, body: Buffer.concat(chunks).toString() }));
     });
     request.on("error", reject);
+    request.setTimeout(5000, () => request.destroy(new Error(`no answer to ${target}`)));
     request.end();
   });
 }
@@ -69,6 +71,7 @@ function linkedSite() {
   fs.symlinkSync(path.join(secret, "passwd"), path.join(served, "passwd.txt"));
   fs.symlinkSync(path.join(served, "sub"), path.join(served, "inlink"));
   fs.symlinkSync("../../secret/passwd", path.join(served, "sub", "up.txt"));
+  execFileSync("mkfifo", [path.join(served, "fifo.js")]);
   return { top, served };
 }
 
@@ -95,6 +98,8 @@ test("every request answered, the server staying up: paths, links and hosts", as
     ["/sub/up.txt", `localhost:${port}`, 403],
     ["/%2e%2e%2fsecret%2fpasswd", `localhost:${port}`, 403],
     ["/outlink/nonesuch", `localhost:${port}`, 404],
+    ["/fifo.js", `localhost:${port}`, 404],
+    ["/sub", `localhost:${port}`, 404],
     ["/", "evil.example", 403],
     ["/", `evil.example:${port}`, 403],
     ["/", "localhost", 403],
