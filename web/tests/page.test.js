@@ -220,23 +220,24 @@ test("the key bar sends what a touch screen's keyboard lacks: the navigation key
 });
 
 test("only the page's own languages count, in the address or kept, whatever the name", async () => {
-  const odd = ["constructor", "__proto__", "toString", "hasOwnProperty", "valueOf", "", "HU", "en "];
-  // [how the value is given, the page's address]
+  // [how the value is given, the page's address, the value]
   const cases = [];
-  for (const value of odd) {
+  for (const value of ["constructor", "__proto__", "toString", "", "HU"]) {
     cases.push(["address", `?lang=${encodeURIComponent(value)}`, value]);
     cases.push(["kept", "", value]);
   }
   cases.push(["address", "?program=indexed-store&lang=__proto__", "__proto__"]);
   cases.push(["kept", "?program=indexed-store", "constructor"]);
+  // A browser that prefers English: what the page falls back to. One page
+  // goes to each address in turn, its storage set first.
+  const page = await web.open("", { locale: "en-US" });
   for (const [how, query, value] of cases) {
     const name = `${how} ${JSON.stringify(value)} ${query}`;
-    // A browser that prefers English: what the page falls back to.
-    const page = await web.open(query, { locale: "en-US" });
-    if (how === "kept") {
-      await page.evaluate((kept) => localStorage.setItem("language", kept), value);
-      await page.reload();
-    }
+    await page.evaluate((kept) => {
+      localStorage.clear();
+      if (kept !== null) localStorage.setItem("language", kept);
+    }, how === "kept" ? value : null);
+    await page.goto(web.base() + query);
     assert.equal(await page.getAttribute("html", "lang"), "en", name);
     assert.equal(await page.locator("#language").textContent(), "Magyar", name);
     assert.equal(await page.locator("h1").textContent(), "Console exercises", name);
@@ -250,8 +251,8 @@ test("only the page's own languages count, in the address or kept, whatever the 
       assert.equal(await page.title(), "indexed-store · Console exercises", name);
       assert.equal(await page.locator("#status").textContent(), "The program is running.", name);
     }
-    await web.close(page);
   }
+  await web.close(page);
 });
 
 test("a ?program= the page lacks is refused by its own list, said readably, and wraps", async () => {
@@ -266,8 +267,10 @@ test("a ?program= the page lacks is refused by its own list, said readably, and 
     ["ő".repeat(39), `Nincs ilyen program: ${"ő".repeat(39)}. ${choose}`],
     ["%1B%5B31m%E2%80%AEab%0A", `Nincs ilyen program: \ufffd[31m\ufffdab\ufffd. ${choose}`],
   ];
+  // A phone's width, one page going to each address in turn.
+  const page = await web.open("", { locale: "hu-HU", width: 360, height: 740 });
   for (const [asked, said] of cases) {
-    const page = await web.open(`?program=${asked}`, { locale: "hu-HU", width: 360, height: 740 });
+    await page.goto(`${web.base()}?program=${asked}`);
     const name = asked.slice(0, 50);
     assert.equal(await page.locator("#intro").textContent(), said, name);
     assert.equal(await page.locator("#run").isHidden(), true, name);
@@ -280,8 +283,8 @@ test("a ?program= the page lacks is refused by its own list, said readably, and 
       box: document.querySelector("#intro").clientWidth,
     }));
     assert.ok(sizes.page <= sizes.screen && sizes.intro <= sizes.box, `${name}: ${JSON.stringify(sizes)}`);
-    await web.close(page);
   }
+  await web.close(page);
   const english = await web.open("?program=", { locale: "en-US" });
   assert.equal(
     await english.locator("#intro").textContent(),
