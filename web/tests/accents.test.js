@@ -49,10 +49,12 @@ test("char-stats: what is seen is what it gets; a letter Windows-1250 lacks is l
     ["paste", "őЖe\u0301ű\n", "őe\u0301ű", ["é   1 db", "ő   1 db", "ű   1 db"], "Ж"],
     ["paste", "жж\n", "", [], "ж"],
   ];
+  // One page, the program started again for each case.
+  const page = await web.openProgram("char-stats");
   for (const [how, given, shown, counts, listed] of cases) {
     const name = `${how} ${JSON.stringify(given)}`;
-    const page = await web.openProgram("char-stats");
-    await web.waitForScreen(page, "A sztring:");
+    await web.waitForScreen(page, (text) => text === "A sztring:");
+    await page.locator("#terminal textarea").focus();
     await web[how](page, given);
     if (how === "type") await web.press(page, "Enter");
     await web.waitForState(page, "ended");
@@ -68,13 +70,14 @@ test("char-stats: what is seen is what it gets; a letter Windows-1250 lacks is l
       assert.match(await note.textContent(), /Windows-1250/, name);
       await page.locator("#language").click();
       assert.match(await note.textContent(), new RegExp(`^char-stats cannot take these characters.*: ${listed}\\. `), name);
+      await page.locator("#language").click();
     }
     // Started again, the note is gone with the run it was of.
     await page.locator("#restart").click();
     await web.waitForScreen(page, (text) => text === "A sztring:");
     assert.equal(await note.isVisible(), false, name);
-    await web.close(page);
   }
+  await web.close(page);
 });
 
 test("char-stats: every character of Windows-1250's upper half reaches it as its own byte", async () => {

@@ -192,8 +192,12 @@ test("shop-debts: Backspace erases what it shows, wide characters included", asy
     ["ke\u0301\ba", "ka"],
     ["x\u0303y\b\bé", "é"],
   ];
+  // One page, the program started again for each case.
+  const page = await web.openProgram("shop-debts");
   for (const [typed, name] of cases) {
-    const page = await web.openProgram("shop-debts");
+    await page.locator("#restart").click();
+    await web.waitForScreen(page, (text) => text === "Termékek száma (1-10):");
+    await page.locator("#terminal textarea").focus();
     await answer(page, "Termékek száma (1-10):", "1");
     await answer(page, "Üzletek száma (1-20):", "1");
     await web.waitForScreen(page, "Neve:");
@@ -215,8 +219,8 @@ test("shop-debts: Backspace erases what it shows, wide characters included", asy
     await web.press(page, "Enter");
     await web.waitForState(page, "ended");
     assert.match(await web.screen(page), new RegExp(`\\nNeve:${name}\\n[^]*\\n${name}:1\\n`), typed);
-    await web.close(page);
   }
+  await web.close(page);
 });
 
 test("an answer wrapped past the margin is erased by Backspace as it was typed", async () => {
@@ -229,9 +233,12 @@ test("an answer wrapped past the margin is erased by Backspace as it was typed",
     [(cols) => "中".repeat(cols), (cols) => cols - 3, () => "中".repeat(3)],
     [(cols) => `${"a".repeat(cols)}😀😀`, () => 3, (cols) => "a".repeat(cols - 1)],
   ];
+  // One page, the program started again for each case.
+  const page = await web.openProgram("digit-expr", { width: 500, height: 700 });
   for (const [typed, erased, left] of cases) {
-    const page = await web.openProgram("digit-expr", { width: 500, height: 700 });
-    await web.waitForScreen(page, prompt);
+    await page.locator("#restart").click();
+    await web.waitForScreen(page, (text) => text === prompt);
+    await page.locator("#terminal textarea").focus();
     const cols = await page.evaluate(() => terminal.cols);
     await web.type(page, typed(cols));
     for (let i = erased(cols); i > 0; --i) await web.press(page, "Backspace");
@@ -239,6 +246,6 @@ test("an answer wrapped past the margin is erased by Backspace as it was typed",
     await web.waitForScreen(page, (text) => text === `${prompt}${left(cols)}x`);
     await web.press(page, "Control+C");
     await web.waitForState(page, "endedByCtrlC");
-    await web.close(page);
   }
+  await web.close(page);
 });
