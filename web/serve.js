@@ -54,7 +54,9 @@ function answer(response, status, text) {
 }
 
 async function respond(root, port, request, response) {
-  if (!localHost(request.headers.host, port)) return answer(response, 403, "Forbidden");
+  if (!localHost(request.headers.host, port)) {
+    return answer(response, 403, `Forbidden: the page is at http://localhost:${port}/`);
+  }
   let file = requestedFile(root, request.url);
   if (file === null) return answer(response, 400, "Bad request");
   if (!inside(root, file)) return answer(response, 403, "Forbidden");

@@ -100,7 +100,7 @@ test("every request answered, the server staying up: paths, links and hosts", as
     ["/outlink/nonesuch", `localhost:${port}`, 404],
     ["/fifo.js", `localhost:${port}`, 404],
     ["/sub", `localhost:${port}`, 404],
-    ["/", "evil.example", 403],
+    ["/", "evil.example", 403, `Forbidden: the page is at http://localhost:${port}/\n`],
     ["/", `evil.example:${port}`, 403],
     ["/", "localhost", 403],
     ["/", `localhost:${port + 1}`, 403],
