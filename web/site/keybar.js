@@ -55,7 +55,7 @@ function setUpKeyBar({ bar, toggle, program, send }) {
   const labelled = [];
   for (const key of [...keys, "ctrlC", "ctrlD"]) {
     // A digit (a menu's choice) is itself.
-    const [label, bytes] = KEY_BAR_KEYS[key] || [key, key];
+    const [label, bytes] = Object.hasOwn(KEY_BAR_KEYS, key) ? KEY_BAR_KEYS[key] : [key, key];
     const button = document.createElement("button");
     button.type = "button";
     button.dataset.key = key;
@@ -94,7 +94,7 @@ function setUpKeyBar({ bar, toggle, program, send }) {
   });
   return {
     showTexts(chosen) {
-      language = chosen in KEY_BAR_TEXTS ? chosen : "en";
+      language = Object.hasOwn(KEY_BAR_TEXTS, chosen) ? chosen : "en";
       show();
     },
   };

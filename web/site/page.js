@@ -29,7 +29,12 @@ const TEXTS = {
       "A válasz Enterrel küldhető el, gépelés közben a Backspace töröl. " +
       "Ctrl-D: a bemenet vége, Ctrl-C: a program leállítása. Tab: ki a terminálból.",
     unknown: (name) => `Nincs ilyen program: ${name}. Az alábbiak közül lehet választani.`,
+    noName: "A cím nem nevez meg programot (a ?program= üres). Az alábbiak közül lehet választani.",
     failed: "A program nem tölthető be.",
+    refused: (name, characters) =>
+      `Ezeket a karaktereket a ${name} nem tudja fogadni, ezért nem kerültek a válaszba: ${characters}. ` +
+      "A program a Windows-1250 kódlap karaktereit fogadja: az angol ábécé betűit, a magyar és " +
+      "más közép-európai nyelvek ékezetes betűit, a számjegyeket és az írásjeleket.",
   },
   en: {
     title: "Console exercises",
@@ -56,11 +61,27 @@ const TEXTS = {
       "Type an answer and send it with Enter; Backspace corrects it. " +
       "Ctrl-D ends the input, Ctrl-C stops the program. Tab leaves the terminal.",
     unknown: (name) => `There is no program called ${name}. Choose one of these.`,
+    noName: "The address names no program (?program= is empty). Choose one of these.",
     failed: "The program could not be loaded.",
+    refused: (name, characters) =>
+      `${name} cannot take these characters, so they were left out of the answer: ${characters}. ` +
+      "It takes the characters of the Windows-1250 code page: the English alphabet, the " +
+      "accented letters of Hungarian and other Central European languages, digits and punctuation.",
   },
 };
 
 const $ = (id) => document.getElementById(id);
+
+// Only the page's own entries count: a name such as "constructor" or
+// "__proto__" is none of them, whatever an object inherits.
+const known = (table, name) => typeof name === "string" && Object.hasOwn(table, name);
+
+// A name from the address as the page says it: control and format characters
+// as U+FFFD, and a long one shortened.
+function spoken(name) {
+  const characters = [...name.replace(/[\p{Cc}\p{Cf}]/gu, "\ufffd")];
+  return characters.length > 40 ? `${characters.slice(0, 40).join("")}…` : characters.join("");
+}
 
 // ---- language ----
 
@@ -74,12 +95,12 @@ function storedLanguage() {
 
 function chosenLanguage() {
   const asked = new URLSearchParams(location.search).get("lang");
-  if (asked in TEXTS) return asked;
+  if (known(TEXTS, asked)) return asked;
   const kept = storedLanguage();
-  if (kept in TEXTS) return kept;
+  if (known(TEXTS, kept)) return kept;
   for (const tag of navigator.languages || [navigator.language || ""]) {
-    const base = tag.toLowerCase().split("-")[0];
-    if (base in TEXTS) return base;
+    const base = String(tag).toLowerCase().split("-")[0];
+    if (known(TEXTS, base)) return base;
   }
   return "en";
 }
@@ -94,7 +115,7 @@ function showTexts() {
   for (const element of document.querySelectorAll("[data-text]")) {
     element.textContent = t[element.dataset.text];
   }
-  if (asked !== null && program === null) $("intro").textContent = t.unknown(asked);
+  if (asked !== null && program === null) $("intro").textContent = unknownSaid();
   const button = $("language");
   button.textContent = t.switchTo;
   button.lang = t.switchLang;
@@ -104,6 +125,7 @@ function showTexts() {
   }
   if (program) {
     keyBar.showTexts(language);
+    showRefused();
     $("run-description").textContent = program[language];
     $("how").textContent = program.input === "keys" ? t.keys : t.answers;
     showStatus();
@@ -144,10 +166,15 @@ let program = asked === null ? null : PROGRAMS.find((p) => p.name === asked) || 
 let status = asked !== null && program === null ? "unknown" : "loading";
 let exitStatus = 0;
 
+// What the page says of a ?program= that names none of the programs.
+function unknownSaid() {
+  return asked === "" ? text().noName : text().unknown(spoken(asked));
+}
+
 function showStatus() {
   const t = text();
   const says = {
-    unknown: () => t.unknown(asked),
+    unknown: unknownSaid,
     loading: () => t.loading,
     failed: () => t.failed,
     running: () => t.running,
@@ -161,12 +188,13 @@ function showStatus() {
 
 let terminal = null;  // xterm's, one for the page
 let keyBar = null;  // the buttons under it (keybar.js)
-let run = null;  // the run under way or ended last: { discipline, module, files, ended, ctrlC }
+let run = null;  // the run under way or ended last: { discipline, module, files, ended, ctrlC, refused }
 let storeFiles = null;  // the view of the store's files (store-files.js), for indexed-store
 const kept = new Map();  // the files a run left in its folder, for the next run
 
 function setUpTerminal() {
   terminal = new Terminal({
+    allowProposedApi: true,  // for terminal.unicode
     convertEol: true,  // a line feed starts a new line, as a terminal's output translation does
     cursorBlink: true,
     fontFamily: "'DejaVu Sans Mono', 'Liberation Mono', Menlo, Consolas, monospace",
@@ -175,6 +203,9 @@ function setUpTerminal() {
     scrollback: 2000,
     theme: { background: "#14161b" },
   });
+  // The cells a character takes, as the line discipline erases them (terminal.js).
+  terminal.unicode.register(PageTerminal.unicode);
+  terminal.unicode.activeVersion = PageTerminal.unicode.version;
   const fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
   terminal.open($("terminal"));
@@ -244,6 +275,17 @@ function ended(current, exitCode) {
   });
 }
 
+// The characters the answers of this run were typed with and the program
+// cannot take, said under the terminal, where the learner looks.
+function showRefused() {
+  const characters = run === null ? [] : [...run.refused];
+  const note = $("refused");
+  note.hidden = characters.length === 0;
+  // A mark is shown on a dotted circle, as it stands alone.
+  const shown = characters.map((c) => (PageTerminal.width(c.codePointAt(0)) === 0 ? `\u25cc${c}` : c));
+  note.textContent = note.hidden ? "" : text().refused(program.name, shown.join(" "));
+}
+
 function start() {
   // A run dropped where it waits gives its locks back before the next one starts.
   let dropped = Promise.resolve();
@@ -258,10 +300,22 @@ function start() {
     dropped = run.files.release();
   }
   terminal.reset();
-  const discipline = new PageTerminal((echo) => terminal.write(echo));
-  const current = { discipline, module: null, files: null, ended: false, ctrlC: false };
+  // Backspace at the start of a line an answer wrapped onto goes back to the
+  // end of the line before (reverse wraparound), so a long answer is erased
+  // as it was typed.
+  terminal.write("\x1b[?45h");
+  const discipline = new PageTerminal((echo) => terminal.write(echo), {
+    encoding: program.encoding,
+    refused(characters) {
+      if (run !== current) return;
+      for (const character of characters) current.refused.add(character);
+      showRefused();
+    },
+  });
+  const current = { discipline, module: null, files: null, ended: false, ctrlC: false, refused: new Set() };
   current.files = SiteFolder.forRun(current);
   run = current;
+  showRefused();
   status = "running";
   showStatus();
   terminal.focus();

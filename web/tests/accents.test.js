@@ -37,11 +37,66 @@ test("char-stats: a typed é is the byte 233, counted once a letter and shown ba
   );
 });
 
-test("char-stats: a letter Windows-1250 lacks arrives as one byte that shows as such", async () => {
-  assert.equal(
-    await counted("жж"),
-    ["A sztring:жж", "A különböző jelek és darabszámuk:", "\ufffd   2 db", web.ended.hu].join("\n"),
-  );
+test("char-stats: what is seen is what it gets; a letter Windows-1250 lacks is left out, and said", async () => {
+  const heading = "A különböző jelek és darabszámuk:";
+  const cases = [
+    // [how it is given: "type" or "paste", the text, the answer shown, the counts, what the note lists]
+    // Composed at Enter: é is the byte 233, after z; a second mark has no
+    // place in the code page.
+    ["type", "ke\u0301z", "ke\u0301z", ["k   1 db", "z   1 db", "é   1 db"], ""],
+    ["type", "e\u0301\u0301", "e\u0301", ["é   1 db"], "\u25cc\u0301"],
+    ["type", "aЖ😀中b", "ab", ["a   1 db", "b   1 db"], "Ж 😀 中"],
+    ["paste", "őЖe\u0301ű\n", "őe\u0301ű", ["é   1 db", "ő   1 db", "ű   1 db"], "Ж"],
+    ["paste", "жж\n", "", [], "ж"],
+  ];
+  // One page, the program started again for each case.
+  const page = await web.openProgram("char-stats");
+  for (const [how, given, shown, counts, listed] of cases) {
+    const name = `${how} ${JSON.stringify(given)}`;
+    await web.waitForScreen(page, (text) => text === "A sztring:");
+    await page.locator("#terminal textarea").focus();
+    await web[how](page, given);
+    if (how === "type") await web.press(page, "Enter");
+    await web.waitForState(page, "ended");
+    const note = page.locator("#refused");
+    assert.equal(
+      await web.screen(page),
+      [`A sztring:${shown}`, heading, ...counts, web.ended.hu].join("\n"),
+      name,
+    );
+    assert.equal(await note.isVisible(), listed !== "", name);
+    if (listed !== "") {
+      assert.match(await note.textContent(), new RegExp(`^Ezeket a karaktereket a char-stats nem tudja fogadni.*: ${listed}\\. `), name);
+      assert.match(await note.textContent(), /Windows-1250/, name);
+      await page.locator("#language").click();
+      assert.match(await note.textContent(), new RegExp(`^char-stats cannot take these characters.*: ${listed}\\. `), name);
+      await page.locator("#language").click();
+    }
+    // Started again, the note is gone with the run it was of.
+    await page.locator("#restart").click();
+    await web.waitForScreen(page, (text) => text === "A sztring:");
+    assert.equal(await note.isVisible(), false, name);
+  }
+  await web.close(page);
+});
+
+test("char-stats: every character of Windows-1250's upper half reaches it as its own byte", async () => {
+  // As the page's decoder knows the code page, and as the console's table does.
+  const upper = new TextDecoder("windows-1250")
+    .decode(Uint8Array.from({ length: 128 }, (_, i) => 128 + i))
+    .replace(/[\x80-\x9f]/g, "");
+  assert.equal([...upper].length, 123);
+  for (const part of [upper.slice(0, 60), upper.slice(60)]) {
+    const page = await web.openProgram("char-stats");
+    await web.waitForScreen(page, "A sztring:");
+    await web.paste(page, `${part}\n`);
+    await web.waitForState(page, "ended");
+    const shown = await web.screen(page);
+    for (const character of part) assert.ok(shown.includes(`\n${character}   1 db`), `${character} counted once`);
+    assert.ok(!shown.includes("\ufffd"), "nothing arrived as the unassigned byte");
+    assert.equal(await page.locator("#refused").isVisible(), false);
+    await web.close(page);
+  }
 });
 
 test("distinct-chars: an accented letter is one byte with its top bit set, refused", async () => {

@@ -110,6 +110,16 @@ async function type(page, text) {
   await page.keyboard.type(text);
 }
 
+// Pastes `text` into the terminal, as the browser's paste (Ctrl-V) gives it.
+async function paste(page, text) {
+  await page.evaluate((pasted) => {
+    const data = new DataTransfer();
+    data.setData("text/plain", pasted);
+    const event = new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true });
+    document.querySelector("#terminal textarea").dispatchEvent(event);
+  }, text);
+}
+
 async function press(page, ...keys) {
   for (const key of keys) await page.keyboard.press(key);
 }
@@ -154,6 +164,7 @@ module.exports = {
   waitForState,
   openProgram,
   type,
+  paste,
   press,
   answer,
   pagedListWindow,

@@ -155,3 +155,97 @@ test("indexed-store: Ctrl-C at the menu and at an answer leave as key 0, the ind
   assert.match(listed, /\n0\. {2}a {4}egy\n1\. {2}b {4}két\n/);
   await web.close(page);
 });
+
+test("paged-list: a paste of any length is taken key by key, sequences whole", async () => {
+  const page = await web.openProgram("paged-list");
+  await answer(page, "Adatok száma (0-10):", "9");
+  for (let i = 1; i <= 9; ++i) await answer(page, `${i}. adat:`, String(10 * i));
+  await answer(page, "Egy képernyőn lévő adatok száma (1-10):", "2");
+  await web.waitForScreen(page, window(1, 2));
+  const cases = [
+    // [pasted, the window's first and last row after it]
+    ["\x1b[B".repeat(30), 8, 9],
+    ["\x1b[A".repeat(25), 1, 2],
+    ["\x1b[6~\x1b[6~\x1b[B", 6, 7],
+    // A letter is dropped; the arrow in application mode and Ctrl-End count.
+    ["x\x1bOB\x1b[1;5F", 8, 9],
+    ["\x1b[H\x1b[B".repeat(40), 2, 3],
+  ];
+  for (const [pasted, first, last] of cases) {
+    await web.paste(page, pasted);
+    await web.waitForScreen(page, window(first, last));
+    assert.equal(await web.state(page), "running", JSON.stringify(pasted));
+  }
+  // Esc at the end of a paste is Esc.
+  await web.paste(page, "\x1b[B\x1b");
+  await web.waitForState(page, "ended");
+  assert.ok((await web.screen(page)).endsWith(`${window(3, 4)}\n${web.ended.hu}`));
+  await web.close(page);
+});
+
+test("shop-debts: Backspace erases what it shows, wide characters included", async () => {
+  const cases = [
+    // [what is typed, Backspace as "\b", at "Neve:"; the name it gets]
+    ["中😀\b\bab", "ab"],
+    ["a中\bb", "ab"],
+    ["👍x\b\bc", "c"],
+    ["ke\u0301\ba", "ka"],
+    ["x\u0303y\b\bé", "é"],
+  ];
+  // One page, the program started again for each case.
+  const page = await web.openProgram("shop-debts");
+  for (const [typed, name] of cases) {
+    await page.locator("#restart").click();
+    await web.waitForScreen(page, (text) => text === "Termékek száma (1-10):");
+    await page.locator("#terminal textarea").focus();
+    await answer(page, "Termékek száma (1-10):", "1");
+    await answer(page, "Üzletek száma (1-20):", "1");
+    await web.waitForScreen(page, "Neve:");
+    for (const part of typed.split(/(\b)/)) {
+      if (part === "\b") {
+        await web.press(page, "Backspace");
+      } else if (part !== "") {
+        await web.type(page, part);
+      }
+    }
+    await web.waitForScreen(page, `Neve:${name}`);
+    // The cursor stands right after the answer, each wide character two cells.
+    const cells = [...name].length + [...name].filter((c) => /\p{Emoji_Presentation}|中/u.test(c)).length;
+    assert.equal(await page.evaluate(() => terminal.buffer.active.cursorX), "Neve:".length + cells, typed);
+    await web.press(page, "Enter");
+    await answer(page, "Egységára:", "1");
+    await web.waitForScreen(page, `${name}:`);
+    await web.type(page, "1");
+    await web.press(page, "Enter");
+    await web.waitForState(page, "ended");
+    assert.match(await web.screen(page), new RegExp(`\\nNeve:${name}\\n[^]*\\n${name}:1\\n`), typed);
+  }
+  await web.close(page);
+});
+
+test("an answer wrapped past the margin is erased by Backspace as it was typed", async () => {
+  const prompt = "A kiértékelendő kifejezés:";
+  // [what is typed, given the terminal's width; Backspaces; what is left]
+  const cases = [
+    [(cols) => "1+".repeat(cols), () => 40, (cols) => "1+".repeat(cols).slice(0, 2 * cols - 40)],
+    // Wide characters: a row the prompt leaves an odd number of cells ends
+    // one short, and the next one starts the row after.
+    [(cols) => "中".repeat(cols), (cols) => cols - 3, () => "中".repeat(3)],
+    [(cols) => `${"a".repeat(cols)}😀😀`, () => 3, (cols) => "a".repeat(cols - 1)],
+  ];
+  // One page, the program started again for each case.
+  const page = await web.openProgram("digit-expr", { width: 500, height: 700 });
+  for (const [typed, erased, left] of cases) {
+    await page.locator("#restart").click();
+    await web.waitForScreen(page, (text) => text === prompt);
+    await page.locator("#terminal textarea").focus();
+    const cols = await page.evaluate(() => terminal.cols);
+    await web.type(page, typed(cols));
+    for (let i = erased(cols); i > 0; --i) await web.press(page, "Backspace");
+    await web.type(page, "x");
+    await web.waitForScreen(page, (text) => text === `${prompt}${left(cols)}x`);
+    await web.press(page, "Control+C");
+    await web.waitForState(page, "endedByCtrlC");
+  }
+  await web.close(page);
+});

@@ -218,3 +218,77 @@ test("the key bar sends what a touch screen's keyboard lacks: the navigation key
   await web.waitForState(answers, "endedByCtrlC");
   await web.close(answers);
 });
+
+test("only the page's own languages count, in the address or kept, whatever the name", async () => {
+  // [how the value is given, the page's address, the value]
+  const cases = [];
+  for (const value of ["constructor", "__proto__", "toString", "", "HU"]) {
+    cases.push(["address", `?lang=${encodeURIComponent(value)}`, value]);
+    cases.push(["kept", "", value]);
+  }
+  cases.push(["address", "?program=indexed-store&lang=__proto__", "__proto__"]);
+  cases.push(["kept", "?program=indexed-store", "constructor"]);
+  // A browser that prefers English: what the page falls back to. One page
+  // goes to each address in turn, its storage set first.
+  const page = await web.open("", { locale: "en-US" });
+  for (const [how, query, value] of cases) {
+    const name = `${how} ${JSON.stringify(value)} ${query}`;
+    await page.evaluate((kept) => {
+      localStorage.clear();
+      if (kept !== null) localStorage.setItem("language", kept);
+    }, how === "kept" ? value : null);
+    await page.goto(web.base() + query);
+    assert.equal(await page.getAttribute("html", "lang"), "en", name);
+    assert.equal(await page.locator("#language").textContent(), "Magyar", name);
+    assert.equal(await page.locator("h1").textContent(), "Console exercises", name);
+    assert.deepEqual(
+      (await shownList(page)).map((p) => p.description),
+      listed.map((p) => p.en),
+      name,
+    );
+    if (query.includes("indexed-store")) {
+      await web.waitForScreen(page, "Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0");
+      assert.equal(await page.title(), "indexed-store · Console exercises", name);
+      assert.equal(await page.locator("#status").textContent(), "The program is running.", name);
+    }
+  }
+  await web.close(page);
+});
+
+test("a ?program= the page lacks is refused by its own list, said readably, and wraps", async () => {
+  const choose = "Az alábbiak közül lehet választani.";
+  const cases = [
+    // [the name as the address gives it, what the page says]
+    ["constructor", `Nincs ilyen program: constructor. ${choose}`],
+    ["__proto__", `Nincs ilyen program: __proto__. ${choose}`],
+    ["toString", `Nincs ilyen program: toString. ${choose}`],
+    ["", `A cím nem nevez meg programot (a ?program= üres). ${choose}`],
+    ["x".repeat(10000), `Nincs ilyen program: ${"x".repeat(40)}…. ${choose}`],
+    ["ő".repeat(39), `Nincs ilyen program: ${"ő".repeat(39)}. ${choose}`],
+    ["%1B%5B31m%E2%80%AEab%0A", `Nincs ilyen program: \ufffd[31m\ufffdab\ufffd. ${choose}`],
+  ];
+  // A phone's width, one page going to each address in turn.
+  const page = await web.open("", { locale: "hu-HU", width: 360, height: 740 });
+  for (const [asked, said] of cases) {
+    await page.goto(`${web.base()}?program=${asked}`);
+    const name = asked.slice(0, 50);
+    assert.equal(await page.locator("#intro").textContent(), said, name);
+    assert.equal(await page.locator("#run").isHidden(), true, name);
+    assert.equal(await web.state(page), "list", name);
+    assert.equal((await shownList(page)).length, 16, name);
+    const sizes = await page.evaluate(() => ({
+      page: document.documentElement.scrollWidth,
+      screen: window.innerWidth,
+      intro: document.querySelector("#intro").scrollWidth,
+      box: document.querySelector("#intro").clientWidth,
+    }));
+    assert.ok(sizes.page <= sizes.screen && sizes.intro <= sizes.box, `${name}: ${JSON.stringify(sizes)}`);
+  }
+  await web.close(page);
+  const english = await web.open("?program=", { locale: "en-US" });
+  assert.equal(
+    await english.locator("#intro").textContent(),
+    "The address names no program (?program= is empty). Choose one of these.",
+  );
+  await web.close(english);
+});
