@@ -30,6 +30,7 @@ const TEXTS = {
       "Ctrl-D: a bemenet vége, Ctrl-C: a program leállítása. Tab: ki a terminálból.",
     unknown: (name) => `Nincs ilyen program: ${name}. Az alábbiak közül lehet választani.`,
     failed: "A program nem tölthető be.",
+    notStarted: "A program nem indult el: a tárolt fájljai nem olvashatók (lásd lent).",
   },
   en: {
     title: "Console exercises",
@@ -57,6 +58,7 @@ const TEXTS = {
       "Ctrl-D ends the input, Ctrl-C stops the program. Tab leaves the terminal.",
     unknown: (name) => `There is no program called ${name}. Choose one of these.`,
     failed: "The program could not be loaded.",
+    notStarted: "The program was not started: its stored files cannot be read (see below).",
   },
 };
 
@@ -150,6 +152,7 @@ function showStatus() {
     unknown: () => t.unknown(asked),
     loading: () => t.loading,
     failed: () => t.failed,
+    notStarted: () => t.notStarted,
     running: () => t.running,
     ended: () => `${t.ended} ${t.again}`,
     endedWith: () => `${t.endedWith(exitStatus)} ${t.again}`,
@@ -244,6 +247,19 @@ function ended(current, exitCode) {
   });
 }
 
+// The run stopped before it began: what the storage holds cannot be its
+// folder (the files view says why). Its folder is a guess, so nothing of it
+// goes on to the next run.
+function notStarted(current) {
+  if (current !== run || current.ended) return;
+  current.ended = true;
+  current.discipline.close();
+  current.files.release();
+  status = "notStarted";
+  showStatus();
+  if (storeFiles !== null) storeFiles.notStarted();
+}
+
 function start() {
   // A run dropped where it waits gives its locks back before the next one starts.
   let dropped = Promise.resolve();
@@ -260,7 +276,7 @@ function start() {
   terminal.reset();
   const discipline = new PageTerminal((echo) => terminal.write(echo));
   const current = { discipline, module: null, files: null, ended: false, ctrlC: false };
-  current.files = SiteFolder.forRun(current);
+  current.files = SiteFolder.forRun(current, () => notStarted(current));
   run = current;
   status = "running";
   showStatus();
@@ -346,6 +362,9 @@ function openProgram() {
     storeFiles = StoreFiles.create($("files"), {
       running: () => run !== null && !run.ended,
       cleared: () => kept.clear(),
+      retry: () => {
+        if (window.Program && (run === null || run.ended)) start();
+      },
     });
   }
   showTexts();
