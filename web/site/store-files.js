@@ -53,6 +53,10 @@ const StoreFiles = (() => {
         "Újra lehet próbálni; le lehet tölteni, ami tárolva van; vagy törölni mindkét fájlt " +
         "(Mindkettő törlése), és üres tárolóval kezdeni.",
       retry: "Újrapróbálás",
+      leased:
+        "Itt az oldal nem kap Web Locks zárat (nem biztonságos kapcsolaton érkezett), ezért az " +
+        "egyszerre egy tárolót a tárhelyen őrzött bérlet biztosítja: egy sokáig háttérben hagyott " +
+        "lap elveszítheti, és akkor a következő változtatása elmarad, amit a program jelez.",
       foreign: (keys) =>
         `A webhely tárhelyén ez is van, de nem lehet fájl neve ebben a mappában, ezért a program ` +
         `nem kapja meg, és érintetlen marad: ${keys.join(", ")}.`,
@@ -106,6 +110,10 @@ const StoreFiles = (() => {
         "You can try again, download what is stored, or delete both files " +
         "(Clear both) and start with an empty store.",
       retry: "Try again",
+      leased:
+        "This page has no Web Locks here (it was not served securely), so one store at a time " +
+        "is kept by a lease in the storage: a tab left long in the background may lose it, and " +
+        "its next change is then refused, as the program says.",
       foreign: (keys) =>
         `The site's storage also holds keys that cannot name a file in this folder, so the ` +
         `program does not get them, and they are left as they are: ${keys.join(", ")}.`,
@@ -250,7 +258,9 @@ const StoreFiles = (() => {
         trouble.append(element("p", {}, t.whatNow), element("p", {}, retry));
       }
       foreign.textContent = seen.foreign.length > 0 ? t.foreign(seen.foreign) : "";
-      unkept.textContent = seen.unkept ? t.unkept : "";
+      unkept.textContent = [seen.unkept ? t.unkept : "", seen.lasting && seen.leased ? t.leased : ""]
+        .filter((said) => said !== "")
+        .join(" ");
       for (const { file, box } of views) {
         const bytes = seen.files.get(file.name);
         const problem = seen.problems.find((p) => p.name === file.name);

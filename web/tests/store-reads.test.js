@@ -91,7 +91,7 @@ const readFaults = () => {
   const transaction = IDBDatabase.prototype.transaction;
   IDBDatabase.prototype.transaction = function (...args) {
     // The connection closed under the page (the storage deleted, the browser shutting it).
-    if (window.fault === "closed" && args[1] !== "readwrite") this.close();
+    if (window.fault === "closed") this.close();
     return transaction.apply(this, args);
   };
   const getAll = IDBObjectStore.prototype.getAll;
