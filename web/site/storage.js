@@ -364,7 +364,8 @@ const SiteFolder = (() => {
   }
 
   // The lease renewed (`until` set) or given back (`until` null) while its
-  // token is `token`; false when another run holds it or the storage refused.
+  // token is `token`; false when another run holds it, it lapsed, or the
+  // storage refused.
   // The lease's own writes need not wait for the disk: after a crash its
   // holder is gone, and a token taken again is nobody else's.
   async function leaseAgain(db, token, until) {
@@ -376,6 +377,9 @@ const SiteFolder = (() => {
       const got = store.get(LEASE);
       got.onsuccess = () => {
         if (!got.result || got.result.token !== token) return;
+        // A lease that lapsed is lost, even if nobody took it yet: the next
+        // run to start may take it at any moment.
+        if (until !== null && got.result.until < Date.now()) return;
         ours = true;
         if (until === null) store.delete(LEASE);
         else store.put({ ...got.result, until }, LEASE);

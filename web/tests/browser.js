@@ -154,6 +154,13 @@ async function add(page, id, info) {
   await waitForScreen(page, `${info}\n\n${menu}`);
 }
 
+// Restart pressed, and the store's menu back; its terminal has the focus.
+async function restartStore(page) {
+  await page.locator("#restart").click();
+  await waitForScreen(page, menu);
+  await page.locator("#terminal textarea").focus();
+}
+
 // The records the program lists from its data file, as "Az Inf" lines, and its count.
 async function listed(page) {
   await press(page, "3");
@@ -232,5 +239,5 @@ module.exports = {
   pagedListWindow,
   pagerSource,
   ended,
-  store: { menu, openStore, add, listed, storedFiles },
+  store: { menu, openStore, restartStore, add, listed, storedFiles },
 };

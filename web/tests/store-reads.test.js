@@ -11,7 +11,7 @@ const web = require("./browser.js");
 before(web.start);
 after(web.stop);
 
-const { menu, openStore, add, listed, storedFiles } = web.store;
+const { menu, openStore, restartStore, add, listed, storedFiles } = web.store;
 
 // The two files as the store writes them for `records` ([id, info]) in slots
 // 0, 1, ...: the data file's 6-byte slots, and the index sorted by id, its
@@ -195,9 +195,7 @@ test("a stored value that cannot be a file: said, nothing changed, the page stay
   await page.waitForFunction(() => /Both files deleted/.test(document.querySelector("#files").innerText));
   assert.deepEqual(await storedFiles(page), {});
   assert.equal(await page.locator("#files-problem").innerText(), "", "the problem is gone");
-  await page.locator("#restart").click();
-  await web.waitForScreen(page, menu);
-  await page.locator("#terminal textarea").focus();
+  await restartStore(page);
   assert.deepEqual(await listed(page), { count: 0, ids: [] });
   await web.close(page);
 });
@@ -244,9 +242,7 @@ test("a key that cannot name a file is said and left stored; the store starts fr
   assert.deepEqual(stored["0/x"], [1, 2, 3]);
   assert.deepEqual(stored["."], { type: "number", value: "7" });
   assert.deepEqual(Object.keys(stored).sort(), [".", "0/x", "adatc.dat", "adatc.ind"]);
-  await page.locator("#restart").click();
-  await web.waitForScreen(page, menu);
-  await page.locator("#terminal textarea").focus();
+  await restartStore(page);
   assert.deepEqual(await listed(page), { count: 3, ids: ["a", "b", "c"] });
   await web.close(page);
 });
@@ -320,9 +316,7 @@ test("storage cleared while the page is open: the view follows, and Restart star
   await web.answer(page, "Információ (max 3 karakter):", "cé");
   await web.waitForScreen(page, (text) => text.includes("nem került be") && text.endsWith(menu));
   assert.deepEqual(await storedFiles(page), {});
-  await page.locator("#restart").click();
-  await web.waitForScreen(page, menu);
-  await page.locator("#terminal textarea").focus();
+  await restartStore(page);
   assert.deepEqual(await listed(page), { count: 0, ids: [] });
   await web.close(page);
 });

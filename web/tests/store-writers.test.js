@@ -10,7 +10,7 @@ const web = require("./browser.js");
 before(web.start);
 after(web.stop);
 
-const { menu, openStore, add, listed, storedFiles } = web.store;
+const { menu, openStore, restartStore, add, listed, storedFiles } = web.store;
 const refused = "Az adatfájlokat egy másik program használja!";
 const notStored = "A rekord nem került be: az adatfájl (adatc.dat) nem írható!";
 
@@ -107,9 +107,7 @@ test("without Web Locks, a lease keeps one store at a time, and a run whose leas
         };
       }),
   );
-  await second.locator("#restart").click();
-  await web.waitForScreen(second, menu);
-  await second.locator("#terminal textarea").focus();
+  await restartStore(second);
   assert.deepEqual(await listed(second), { count: 1, ids: ["a"] });
 
   // The first tab's next change is refused and said; the second's is stored.
@@ -122,9 +120,7 @@ test("without Web Locks, a lease keeps one store at a time, and a run whose leas
   assert.deepEqual(storedIndex(await storedFiles(second)), { count: 2, ids: ["a", "b"] });
   await web.press(second, "0");
   await web.waitForState(second, "ended");
-  await first.locator("#restart").click();
-  await web.waitForScreen(first, menu);
-  await first.locator("#terminal textarea").focus();
+  await restartStore(first);
   assert.deepEqual(await listed(first), { count: 2, ids: ["a", "b"] });
   await second.close();
   await web.close(first);
