@@ -35,6 +35,7 @@ const TEXTS = {
       `Ezeket a karaktereket a ${name} nem tudja fogadni, ezért nem kerültek a válaszba: ${characters}. ` +
       "A program a Windows-1250 kódlap karaktereit fogadja: az angol ábécé betűit, a magyar és " +
       "más közép-európai nyelvek ékezetes betűit, a számjegyeket és az írásjeleket.",
+    notStarted: "A program nem indult el: a tárolt fájljai nem olvashatók (lásd lent).",
   },
   en: {
     title: "Console exercises",
@@ -67,6 +68,7 @@ const TEXTS = {
       `${name} cannot take these characters, so they were left out of the answer: ${characters}. ` +
       "It takes the characters of the Windows-1250 code page: the English alphabet, the " +
       "accented letters of Hungarian and other Central European languages, digits and punctuation.",
+    notStarted: "The program was not started: its stored files cannot be read (see below).",
   },
 };
 
@@ -177,6 +179,7 @@ function showStatus() {
     unknown: unknownSaid,
     loading: () => t.loading,
     failed: () => t.failed,
+    notStarted: () => t.notStarted,
     running: () => t.running,
     ended: () => `${t.ended} ${t.again}`,
     endedWith: () => `${t.endedWith(exitStatus)} ${t.again}`,
@@ -286,6 +289,19 @@ function showRefused() {
   note.textContent = note.hidden ? "" : text().refused(program.name, shown.join(" "));
 }
 
+// The run stopped before it began: what the storage holds cannot be its
+// folder (the files view says why). Its folder is a guess, so nothing of it
+// goes on to the next run.
+function notStarted(current) {
+  if (current !== run || current.ended) return;
+  current.ended = true;
+  current.discipline.close();
+  current.files.release();
+  status = "notStarted";
+  showStatus();
+  if (storeFiles !== null) storeFiles.notStarted();
+}
+
 function start() {
   // A run dropped where it waits gives its locks back before the next one starts.
   let dropped = Promise.resolve();
@@ -313,7 +329,7 @@ function start() {
     },
   });
   const current = { discipline, module: null, files: null, ended: false, ctrlC: false, refused: new Set() };
-  current.files = SiteFolder.forRun(current);
+  current.files = SiteFolder.forRun(current, () => notStarted(current));
   run = current;
   showRefused();
   status = "running";
@@ -400,6 +416,9 @@ function openProgram() {
     storeFiles = StoreFiles.create($("files"), {
       running: () => run !== null && !run.ended,
       cleared: () => kept.clear(),
+      retry: () => {
+        if (window.Program && (run === null || run.ended)) start();
+      },
     });
   }
   showTexts();

@@ -13,6 +13,7 @@ const StoreFiles = (() => {
       notLasting:
         "A böngésző nem ad tárhelyet ennek az oldalnak: a fájlok csak az oldal bezárásáig élnek.",
       missing: "(nincs még ilyen fájl)",
+      unknown: "(most nem olvasható)",
       empty: "(üres fájl)",
       bytes: (n) => `${n} bájt`,
       slot: "rés",
@@ -32,6 +33,36 @@ const StoreFiles = (() => {
       cleared: "Mindkét fájl törölve.",
       busy: "A tárolót egy program használja (itt vagy egy másik lapon): előbb ki kell lépni belőle (0).",
       failed: "A böngésző nem törölte a fájlokat.",
+      more: (rows) => `… további ${rows} sor nem látszik: a letöltött fájlban megvan mind.`,
+      notStarted: "A tároló nem indult el, és a tárolt fájlokon semmi sem változott:",
+      problem: {
+        open: (p) => `A böngésző nem nyitotta meg a webhely tárhelyét (${p.detail}).`,
+        read: (p) => `A böngésző nem olvasta be a tárolt fájlokat (${p.detail}).`,
+        newer: () =>
+          "A webhely tárhelyét az oldal egy újabb változata hozta létre, ezt ez a változat nem " +
+          "tudja olvasni. Az oldal újratöltése hozza az újabbat.",
+        noStore: () =>
+          "A webhely tárhelye nem olyan, amilyet ez az oldal ismer (nincs benne „files” tároló).",
+        notBytes: (p) => `A(z) ${p.name} nem egy fájl bájtjaiként van tárolva (hanem: ${p.detail}).`,
+        tooBig: (p) =>
+          `A(z) ${p.name} ${p.size} bájt: több, mint amennyit az oldal egy programnak átad ` +
+          `(1 MiB, ${LARGEST} bájt).`,
+        folder: (p) => `A tárolt fájlok nem kerültek a program mappájába (${p.detail}).`,
+      },
+      whatNow:
+        "Újra lehet próbálni; le lehet tölteni, ami tárolva van; vagy törölni mindkét fájlt " +
+        "(Mindkettő törlése), és üres tárolóval kezdeni.",
+      retry: "Újrapróbálás",
+      leased:
+        "Itt az oldal nem kap Web Locks zárat (nem biztonságos kapcsolaton érkezett), ezért az " +
+        "egyszerre egy tárolót a tárhelyen őrzött bérlet biztosítja: egy sokáig háttérben hagyott " +
+        "lap elveszítheti, és akkor a következő változtatása elmarad, amit a program jelez.",
+      foreign: (keys) =>
+        `A webhely tárhelyén ez is van, de nem lehet fájl neve ebben a mappában, ezért a program ` +
+        `nem kapja meg, és érintetlen marad: ${keys.join(", ")}.`,
+      unkept:
+        "A böngésző nem ígérte meg, hogy megtartja ezeket a fájlokat: ha kevés a hely, " +
+        "törölheti őket. A letöltött fájlokból megmarad egy másolat.",
     },
     en: {
       heading: "The store's files",
@@ -39,6 +70,7 @@ const StoreFiles = (() => {
       notLasting:
         "Your browser gives this page no storage: the files last only until the page is closed.",
       missing: "(no such file yet)",
+      unknown: "(cannot be read now)",
       empty: "(empty file)",
       bytes: (n) => `${n} bytes`,
       slot: "slot",
@@ -58,8 +90,42 @@ const StoreFiles = (() => {
       cleared: "Both files deleted.",
       busy: "A program is using the store (here or in another tab): leave it first (0).",
       failed: "The browser did not delete the files.",
+      more: (rows) => `… ${rows} more rows not shown: the downloaded file has them all.`,
+      notStarted: "The store was not started, and nothing stored was changed:",
+      problem: {
+        open: (p) => `The browser did not open the site's storage (${p.detail}).`,
+        read: (p) => `The browser did not read the stored files (${p.detail}).`,
+        newer: () =>
+          "The site's storage was set up by a newer version of this page, which this one " +
+          "cannot read. Reloading the page brings the newer version.",
+        noStore: () =>
+          'The site\'s storage is not one this page knows (it has no "files" store).',
+        notBytes: (p) => `${p.name} is stored as something other than a file's bytes (${p.detail}).`,
+        tooBig: (p) =>
+          `${p.name} is ${p.size} bytes: more than the page hands a program ` +
+          `(1 MiB, ${LARGEST} bytes).`,
+        folder: (p) => `The stored files could not be put into the program's folder (${p.detail}).`,
+      },
+      whatNow:
+        "You can try again, download what is stored, or delete both files " +
+        "(Clear both) and start with an empty store.",
+      retry: "Try again",
+      leased:
+        "This page has no Web Locks here (it was not served securely), so one store at a time " +
+        "is kept by a lease in the storage: a tab left long in the background may lose it, and " +
+        "its next change is then refused, as the program says.",
+      foreign: (keys) =>
+        `The site's storage also holds keys that cannot name a file in this folder, so the ` +
+        `program does not get them, and they are left as they are: ${keys.join(", ")}.`,
+      unkept:
+        "The browser did not promise to keep these files: when it runs short of space it may " +
+        "remove them. Downloading them keeps a copy.",
     },
   };
+  const LARGEST = SiteFolder.LARGEST;
+  // The rows shown of a file: the store's are 5 and 6; a longer file is
+  // shown in part, and said to be.
+  const ROWS = 64;
   const FILES = [
     { name: "adatc.dat", row: 6, kind: "slot" },
     { name: "adatc.ind", row: 8, kind: "entry" },
@@ -83,27 +149,41 @@ const StoreFiles = (() => {
   }
 
   // The view, made in `container`; `options.running()` says whether a
-  // program of this tab runs (clearing waits until it ends), and
-  // `options.cleared()` is told when the files are gone.
+  // program of this tab runs (clearing waits until it ends),
+  // `options.cleared()` is told when the files are gone, and
+  // `options.retry()` starts the store again after it was not started.
   function create(container, options) {
     let language = "hu";
-    let files = new Map();
-    let lasting = true;
+    let seen = {
+      lasting: true,
+      known: true,
+      files: new Map(),
+      unusable: new Map(),
+      foreign: [],
+      problems: [],
+    };
+    let notStarted = false;  // the last start of the store was stopped by `seen.problems`
     let said = null;  // the last answer to the clear button, until the next change
 
     const heading = element("h3", { id: "files-heading" });
     const note = element("p", { className: "hint" });
+    const trouble = element("div", { id: "files-problem", role: "alert" });
+    const retry = element("button", { type: "button", id: "files-retry" });
+    const foreign = element("p", { className: "hint", id: "files-foreign" });
+    const unkept = element("p", { className: "hint", id: "files-unkept" });
     const views = FILES.map((file) => ({ file, box: element("div", { className: "file" }) }));
     const clear = element("button", { type: "button", id: "files-clear" });
     const answer = element("p", { className: "hint", role: "status" });
     container.setAttribute("aria-labelledby", "files-heading");
-    container.append(heading, note, ...views.map((v) => v.box), element("p", {}, clear), answer);
+    container.append(heading, note, trouble, foreign, unkept, ...views.map((v) => v.box));
+    container.append(element("p", {}, clear), answer);
 
     function table(file, bytes, t) {
       const rows = [];
       // Entries past the count are free: their identifiers mean nothing.
       const count = file.kind === "entry" && bytes.length >= 8 ? int32(bytes.subarray(4, 8)) : 0;
-      for (let at = 0; at < bytes.length; at += file.row) {
+      const end = Math.min(bytes.length, ROWS * file.row);
+      for (let at = 0; at < end; at += file.row) {
         const row = bytes.subarray(at, Math.min(at + file.row, bytes.length));
         const number = at / file.row;
         let meaning = "";
@@ -124,7 +204,7 @@ const StoreFiles = (() => {
           "tr",
           {},
           element("th", { scope: "row" }, String(number)),
-          element("td", { className: "offset" }, hex(at >> 8) + hex(at & 0xff)),
+          element("td", { className: "offset" }, at.toString(16).padStart(4, "0")),
           element("td", { className: "hex" }, Array.from(row, hex).join(" ")),
           element("td", { className: "text" }, Array.from(row, shown).join("")),
           element("td", { className: "meaning" }, meaning),
@@ -144,11 +224,17 @@ const StoreFiles = (() => {
           [t.meaning, "meaning"],
         ].map(([h, className]) => element("th", { scope: "col", className }, h)),
       );
-      return element("table", {}, element("thead", {}, head), element("tbody", {}, ...rows));
+      const made = element("table", {}, element("thead", {}, head), element("tbody", {}, ...rows));
+      if (end === bytes.length) return made;
+      const left = Math.ceil((bytes.length - end) / file.row);
+      return element("div", {}, made, element("p", { className: "hint more" }, t.more(left)));
     }
 
+    // What is stored under `name`, when it is a file's bytes (perhaps too long to be used).
+    const storedBytes = (name) => seen.files.get(name) || seen.unusable.get(name);
+
     function download(name) {
-      const bytes = files.get(name) || new Uint8Array(0);
+      const bytes = storedBytes(name) || new Uint8Array(0);
       const link = element("a", {
         href: URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" })),
         download: name,
@@ -162,20 +248,35 @@ const StoreFiles = (() => {
     function show() {
       const t = TEXTS[language];
       heading.textContent = t.heading;
-      note.textContent = lasting ? t.lasting : t.notLasting;
+      note.textContent = seen.lasting ? t.lasting : t.notLasting;
+      trouble.replaceChildren();
+      if (seen.problems.length > 0) {
+        if (notStarted) trouble.append(element("p", {}, t.notStarted));
+        const items = seen.problems.map((p) => element("li", {}, t.problem[p.kind](p)));
+        trouble.append(element("ul", {}, ...items));
+        retry.textContent = t.retry;
+        trouble.append(element("p", {}, t.whatNow), element("p", {}, retry));
+      }
+      foreign.textContent = seen.foreign.length > 0 ? t.foreign(seen.foreign) : "";
+      unkept.textContent = [seen.unkept ? t.unkept : "", seen.lasting && seen.leased ? t.leased : ""]
+        .filter((said) => said !== "")
+        .join(" ");
       for (const { file, box } of views) {
-        const bytes = files.get(file.name);
+        const bytes = seen.files.get(file.name);
+        const problem = seen.problems.find((p) => p.name === file.name);
         const title = element("h4", {}, element("code", {}, file.name));
         if (bytes !== undefined) title.append(` · ${t.bytes(bytes.length)}`);
         const button = element("button", {
           type: "button",
           className: "download",
           textContent: t.download(file.name),
-          disabled: bytes === undefined,
+          disabled: storedBytes(file.name) === undefined,
         });
         button.addEventListener("click", () => download(file.name));
         let body;
-        if (bytes === undefined) body = element("p", { className: "hint" }, t.missing);
+        if (problem) body = element("p", { className: "hint" }, t.problem[problem.kind](problem));
+        else if (!seen.known) body = element("p", { className: "hint" }, t.unknown);
+        else if (bytes === undefined) body = element("p", { className: "hint" }, t.missing);
         else if (bytes.length === 0) body = element("p", { className: "hint" }, t.empty);
         else body = element("div", { className: "bytes" }, table(file, bytes, t));
         box.replaceChildren(title, body, element("p", {}, button));
@@ -198,13 +299,12 @@ const StoreFiles = (() => {
       show();
     });
 
+    retry.addEventListener("click", () => options.retry());
+
     SiteFolder.onChange((now) => {
-      files = now;
+      seen = now;
+      if (seen.problems.length === 0) notStarted = false;
       said = null;
-      show();
-    });
-    SiteFolder.lasting().then((yes) => {
-      lasting = yes;
       show();
     });
     SiteFolder.read().catch((error) => console.warn(error));
@@ -213,6 +313,11 @@ const StoreFiles = (() => {
     return {
       showTexts(chosen) {
         language = chosen;
+        show();
+      },
+      // The store's last start stopped by what the storage holds (shown here).
+      notStarted() {
+        notStarted = true;
         show();
       },
     };

@@ -146,6 +146,86 @@ function pagerSource() {
     .split("\n");
 }
 
+// ---- indexed-store at the page ----
+
+const menu = "Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0";
+
+async function openStore(page) {
+  await page.goto(`${shared.base}?program=indexed-store`);
+  await waitForScreen(page, menu);
+  await page.locator("#terminal textarea").focus();
+}
+
+// Adds a record and waits for the menu: the change is acknowledged then.
+async function add(page, id, info) {
+  await press(page, "1");
+  await answer(page, "Azonosító (max 1 karakter):", id);
+  await answer(page, "Információ (max 3 karakter):", info);
+  await waitForScreen(page, `${info}\n\n${menu}`);
+}
+
+// Restart pressed, and the store's menu back; its terminal has the focus.
+async function restartStore(page) {
+  await page.locator("#restart").click();
+  await waitForScreen(page, menu);
+  await page.locator("#terminal textarea").focus();
+}
+
+// The records the program lists from its data file, as "Az Inf" lines, and its count.
+async function listed(page) {
+  await press(page, "3");
+  const text = await waitForScreen(
+    page,
+    (shown) => /Elemek száma:\d+\n+Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0$/.test(shown),
+  );
+  const last = text.slice(text.lastIndexOf("Indextábla"));
+  const count = Number(/Elemek száma:(\d+)/.exec(last)[1]);
+  const index = [...last.matchAll(/^([1-5])\. {2}(\S) {4}(\d)$/gm)]
+    .filter((m) => Number(m[1]) <= count)
+    .map((m) => m[2]);
+  return { count, ids: index };
+}
+
+// What the browser's storage holds, read afresh from IndexedDB: a file's
+// bytes as an array of numbers, a longer one (over 4 KiB) as its length and
+// the sum of its bytes, and a value that is not bytes as its type. Nothing
+// is created where the database is missing.
+function storedFiles(page) {
+  return page.evaluate(
+    () =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open("site-files");
+        request.onupgradeneeded = () => request.transaction.abort();
+        request.onerror = (event) => {
+          event.preventDefault();
+          if (request.error.name === "AbortError") resolve({});
+          else reject(request.error);
+        };
+        request.onsuccess = () => {
+          const db = request.result;
+          if (!db.objectStoreNames.contains("files")) {
+            db.close();
+            return resolve({});
+          }
+          const files = db.transaction("files").objectStore("files");
+          const keys = files.getAllKeys();
+          const values = files.getAll();
+          values.onsuccess = () => {
+            const all = {};
+            keys.result.forEach((name, i) => {
+              const value = values.result[i];
+              if (!(value instanceof Uint8Array)) all[name] = { type: typeof value, value: String(value) };
+              else if (value.length <= 4096) all[name] = Array.from(value);
+              else all[name] = { length: value.length, sum: value.reduce((a, b) => a + b, 0) };
+            });
+            db.close();
+            resolve(all);
+          };
+        };
+      }),
+  );
+}
+
 // What the page writes into the terminal when a program has ended.
 const ended = {
   hu: "[A program véget ért. Újraindítás: Enter]",
@@ -170,4 +250,5 @@ module.exports = {
   pagedListWindow,
   pagerSource,
   ended,
+  store: { menu, openStore, restartStore, add, listed, storedFiles },
 };

@@ -14,66 +14,13 @@ const web = require("./browser.js");
 before(web.start);
 after(web.stop);
 
-const menu = "Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0";
+const { menu, openStore, add, listed, storedFiles } = web.store;
 const refused = "Az adatfájlokat egy másik program használja!";
-
-async function openStore(page) {
-  await page.goto(`${web.base()}?program=indexed-store`);
-  await web.waitForScreen(page, menu);
-  await page.locator("#terminal textarea").focus();
-}
-
-// Adds a record and waits for the menu: the change is acknowledged then.
-async function add(page, id, info) {
-  await web.press(page, "1");
-  await web.answer(page, "Azonosító (max 1 karakter):", id);
-  await web.answer(page, "Információ (max 3 karakter):", info);
-  await web.waitForScreen(page, `${info}\n\n${menu}`);
-}
 
 async function remove(page, id) {
   await web.press(page, "2");
   await web.answer(page, "Azonosító (max 1 karakter):", id);
   await web.waitForScreen(page, `${id}\n\n${menu}`);
-}
-
-// The records the program lists from its data file, as "Az Inf" lines, and its count.
-async function listed(page) {
-  await web.press(page, "3");
-  const text = await web.waitForScreen(
-    page,
-    (shown) => /Elemek száma:\d+\n+Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0$/.test(shown),
-  );
-  const last = text.slice(text.lastIndexOf("Indextábla"));
-  const count = Number(/Elemek száma:(\d+)/.exec(last)[1]);
-  const index = [...last.matchAll(/^([1-5])\. {2}(\S) {4}(\d)$/gm)]
-    .filter((m) => Number(m[1]) <= count)
-    .map((m) => m[2]);
-  return { count, ids: index };
-}
-
-// What the browser's storage holds, read afresh from IndexedDB.
-function storedFiles(page) {
-  return page.evaluate(
-    () =>
-      new Promise((resolve, reject) => {
-        const request = indexedDB.open("site-files");
-        request.onerror = () => reject(request.error);
-        request.onsuccess = () => {
-          const db = request.result;
-          if (!db.objectStoreNames.contains("files")) return resolve({});
-          const files = db.transaction("files").objectStore("files");
-          const keys = files.getAllKeys();
-          const values = files.getAll();
-          values.onsuccess = () => {
-            const all = {};
-            keys.result.forEach((name, i) => (all[name] = Array.from(values.result[i])));
-            db.close();
-            resolve(all);
-          };
-        };
-      }),
-  );
 }
 
 // The files in the running program's own folder.
