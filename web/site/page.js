@@ -22,8 +22,8 @@ const TEXTS = {
     endedByCtrlC: "A program véget ért: a Ctrl-C leállította.",
     again: "Újraindítás: Enter vagy az Újraindítás gomb.",
     endLine: "[A program véget ért. Újraindítás: Enter]",
-    keys:
-      "Minden billentyű azonnal a programhoz jut: a nyilak, Home, End, Page Up, Page Down, Esc. " +
+    keys: (named) =>
+      `Minden billentyű azonnal a programhoz jut${named ? `: ${named}` : ", bármelyik továbbvisz"}. ` +
       "Ctrl-C: a program leállítása. Tab: ki a terminálból.",
     answers:
       "A válasz Enterrel küldhető el, gépelés közben a Backspace töröl. " +
@@ -55,8 +55,8 @@ const TEXTS = {
     endedByCtrlC: "The program has ended: Ctrl-C stopped it.",
     again: "Start it again: Enter or the Start again button.",
     endLine: "[The program has ended. Enter: start again]",
-    keys:
-      "Each key goes to the program at once: the arrows, Home, End, Page Up, Page Down, Esc. " +
+    keys: (named) =>
+      `Each key goes to the program at once${named ? `: ${named}` : "; any key goes on"}. ` +
       "Ctrl-C stops the program. Tab leaves the terminal.",
     answers:
       "Type an answer and send it with Enter; Backspace corrects it. " +
@@ -86,6 +86,13 @@ function spoken(name) {
 }
 
 // ---- language ----
+
+// The keys a key program waits for, as the key bar labels them; none where
+// any key will do (the pauses).
+function keysNamed(keys) {
+  const named = keys.filter((key) => key !== "any");
+  return named.map((key) => (Object.hasOwn(KEY_BAR_KEYS, key) ? KEY_BAR_KEYS[key][0] : key)).join(", ");
+}
 
 function storedLanguage() {
   try {
@@ -129,7 +136,7 @@ function showTexts() {
     keyBar.showTexts(language);
     showRefused();
     $("run-description").textContent = program[language];
-    $("how").textContent = program.input === "keys" ? t.keys : t.answers;
+    $("how").textContent = program.input === "keys" ? t.keys(keysNamed(program.keys)) : t.answers;
     showStatus();
   }
   if (storeFiles !== null) storeFiles.showTexts(language);

@@ -100,6 +100,22 @@ test("?program= opens that program at once; one the list lacks is said", async (
   await web.close(unknown);
 });
 
+test("under a program's terminal, how to give it its input: the keys it waits for, or answers", async () => {
+  const cases = [
+    ["paged-list", "en-US", /^Each key goes to the program at once: Esc, ↑, ↓, Home, End, PgUp, PgDn\. Ctrl-C/],
+    ["indexed-store", "hu-HU", /^Minden billentyű azonnal a programhoz jut: 1, 2, 3, 0\. Ctrl-C/],
+    ["ring-puzzle", "en-US", /^Each key goes to the program at once; any key goes on\. Ctrl-C/],
+    ["text-pager", "hu-HU", /^Minden billentyű azonnal a programhoz jut, bármelyik továbbvisz\. Ctrl-C/],
+    ["base-convert", "en-US", /^Type an answer and send it with Enter/],
+  ];
+  for (const [name, locale, says] of cases) {
+    const page = await web.open(`?program=${name}`, { locale });
+    await web.waitForState(page, "running");
+    assert.match(await page.locator("#how").textContent(), says, name);
+    await web.close(page);
+  }
+});
+
 test("starting again: by Enter once ended, and by the button at any moment", async () => {
   const page = await web.openProgram("digit-expr");
   await web.waitForScreen(page, "A kiértékelendő kifejezés:");
