@@ -13,9 +13,7 @@
 
 namespace {
 
-std::vector<program_list::Program> listed() {
-  return program_list::read_folder(SUITE_SOURCE_DIR "/programs").programs;
-}
+const std::vector<program_list::Program>& listed() { return program_list::programs(); }
 
 struct Figures {
   long instructions = 110000;  // the floor runs 100000
@@ -46,10 +44,12 @@ testing_support::RunResult bench(const std::vector<std::string>& options,
                                  const std::string& figures) {
   testing_support::TempDir dir;
   testing_support::write_file(dir.file("figures.md"), figures);
-  std::vector<std::string> args = {SUITE_SOURCE_DIR "/bench/run"};
+  // The programs as this build listed them, as the figures do.
+  std::vector<std::string> args = {"SUITE_PROGRAM_LIST=" SUITE_PROGRAM_LIST, "bash",
+                                   SUITE_SOURCE_DIR "/bench/run"};
   args.insert(args.end(), options.begin(), options.end());
   args.insert(args.end(), {"--figures", dir.file("figures.md")});
-  return testing_support::run_program("bash", "", "", std::chrono::seconds(60), args);
+  return testing_support::run_program("env", "", "", std::chrono::seconds(60), args);
 }
 
 const std::string kOver = "bench: over the budget: ";
