@@ -2,36 +2,31 @@
 #       -DSOURCES=<file>|<file>... -DSTAMP=<file> -P CheckProgramTexts.cmake
 #
 # Run while building a program (suite_program): its declaration and its own
-# sources must agree, or the build stops.
+# sources must agree, or the build stops. A program says its encoding once,
+# where main starts it; the console takes it from there.
 #   - main starts the program in the encoding declared:
 #     console::start_program(console::Encoding::utf8 or ::cp1250);
-#   - a UTF-8 program writes no Windows-1250 text (cp1250<...>, kCp1250Messages);
-#   - a Windows-1250 program writes no UTF-8 text: outside cp1250<u8"..."> and
-#     comments its sources are ASCII, and it takes no kUtf8Messages;
+#   - a Windows-1250 program writes its texts as such: outside cp1250<u8"...">
+#     and comments its sources are ASCII; a UTF-8 program has no cp1250<>;
 #   - a program reads keys (console/key_input.hpp) if and only if its input is keys.
 # Touches STAMP when they agree.
 string(REPLACE "|" ";" SOURCES "${SOURCES}")
 set(declared "programs/${NAME}/program.txt says 'encoding: ${ENCODING}'")
-if(ENCODING STREQUAL "utf-8")
-  set(own utf8)
-  set(foreign "cp1250<|kCp1250Messages|Encoding::cp1250")
-else()
+set(own utf8)
+if(ENCODING STREQUAL "cp1250")
   set(own cp1250)
-  set(foreign "kUtf8Messages|Encoding::utf8")
 endif()
 
 file(READ ${MAIN} main)
-if(NOT main MATCHES "console::start_program\\(console::Encoding::${own}\\)")
+string(REGEX MATCHALL "console::start_program\\([^)]*\\)" starts "${main}")
+if(NOT starts STREQUAL "console::start_program(console::Encoding::${own})")
   message(FATAL_ERROR "${declared}, but ${MAIN} does not start it with "
-                      "console::start_program(console::Encoding::${own})")
+                      "console::start_program(console::Encoding::${own}) alone")
 endif()
 
 set(reads_keys OFF)
 foreach(source IN LISTS SOURCES)
   file(READ ${source} text)
-  if(text MATCHES "(${foreign})")
-    message(FATAL_ERROR "${declared}, but ${source} writes in the other: ${CMAKE_MATCH_1}")
-  endif()
   if(ENCODING STREQUAL "cp1250")
     string(REGEX REPLACE "cp1250<u8\"([^\"\\\\]|\\\\.)*\">" "" rest "${text}")
     string(REGEX REPLACE "//[^\n]*" "" rest "${rest}")
@@ -39,6 +34,8 @@ foreach(source IN LISTS SOURCES)
       message(FATAL_ERROR "${declared}, but ${source} has a text outside cp1250<u8\"...\"> "
                           "with '${CMAKE_MATCH_0}', which stays UTF-8")
     endif()
+  elseif(text MATCHES "cp1250<")
+    message(FATAL_ERROR "${declared}, but ${source} writes a Windows-1250 text (cp1250<>)")
   endif()
   if(text MATCHES "#include \"console/key_input.hpp\"")
     set(reads_keys ON)

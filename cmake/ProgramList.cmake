@@ -1,28 +1,165 @@
 # The programs of the suite: every folder of programs/ is one, declared by its
 # program.txt, a "key: value" a line (docs/developing.md, "Adding a program", says
-# which keys). This is the build's reader of those declarations; the scripts
-# read them through programs/programs.sh, the tests through
-# tests/support/program_list.hpp.
+# which keys). This is the one reader of those declarations: it checks them
+# once, when the build is configured, and writes them for everyone else into
+# the build's programs/ folder:
 #
-# suite_read_programs() sets SUITE_PROGRAM_NAMES (in name order) and, for each
-# name, SUITE_PROGRAM_<name>_ABOUT, _ABOUT_HU (the same in Hungarian, for
-# the web page), _ENCODING (utf-8 or cp1250), _INPUT (keys or answers), _KEYS
-# (the keys a key program waits for, a list), _READS and _CREATES (lists of
-# files) and _DECLARATION (the file's path).
+#   programs.inc   the C++ table the tests read (tests/support/program_list.hpp)
+#   programs.js    the page's list of programs (web/)
+#   programs.list  one line NAME<TAB>KEY<TAB>VALUE for each key of each program,
+#                  for the scripts (programs/programs.sh reads it): lists
+#                  joined by one blank, a dialogue as printf '%b' reads it back,
+#                  each byte outside printable ASCII, the blank and '\' as \xHH
+#
+# suite_read_programs(<programs folder> <output folder>) also sets
+# SUITE_PROGRAM_NAMES (in name order) and, for each name,
+# SUITE_PROGRAM_<name>_ABOUT, _ABOUT_HU, _ENCODING (utf-8 or cp1250), _INPUT
+# (keys or answers), _KEYS, _READS and _CREATES (lists) and _DECLARATION (the
+# file's path). A script runs it alone, as the tests do:
+#
+#   cmake -DPROGRAMS_DIR=<folder> -DOUTPUT_DIR=<folder> -P cmake/ProgramList.cmake
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  cmake_minimum_required(VERSION 3.25)
+endif()
 set(SUITE_PROGRAM_KEYS about about-hu encoding input keys prints-reals reads creates dialogue
                        bench-dialogue)
 
-function(suite_read_programs)
-  set(folder ${PROJECT_SOURCE_DIR}/programs)
-  # A folder added or removed is noticed at the next build.
-  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${folder}/*)
+# _suite_dialogue(<where> <value> <c> <list>): a dialogue's answers, separated
+# by blanks and written with the escapes \n \r \t \e \0 \\ \xHH, as C++
+# initialisers of its answers (<c>) and as the list writes it (<list>).
+# Worked out on the bytes' hex digits, so that no byte is taken for CMake's
+# own syntax. An escape printf '%b' would read otherwise is refused.
+function(_suite_dialogue where value c_var list_var)
+  set(c "")
+  set(listed "")
+  string(HEX "${value}" hex)
+  string(LENGTH "${hex}" length)
+  set(at 0)
+  set(in_word OFF)
+  while(at LESS length)
+    string(SUBSTRING "${hex}" ${at} 2 byte)
+    math(EXPR at "${at} + 2")
+    if(byte STREQUAL "20" OR byte STREQUAL "09")
+      if(in_word)
+        string(APPEND c "\"s, ")
+        string(APPEND listed " ")
+        set(in_word OFF)
+      endif()
+      continue()
+    endif()
+    if(NOT in_word)
+      string(APPEND c "\"")
+      set(in_word ON)
+    endif()
+    if(byte STREQUAL "5c")
+      set(escape "")
+      if(at LESS length)
+        string(SUBSTRING "${hex}" ${at} 2 escape)
+        math(EXPR at "${at} + 2")
+      endif()
+      if(escape STREQUAL "6e")
+        set(byte 0a)
+      elseif(escape STREQUAL "72")
+        set(byte 0d)
+      elseif(escape STREQUAL "74")
+        set(byte 09)
+      elseif(escape STREQUAL "65")
+        set(byte 1b)
+      elseif(escape STREQUAL "5c")
+        set(byte 5c)
+      elseif(escape STREQUAL "30")
+        set(next "")
+        if(at LESS length)
+          string(SUBSTRING "${hex}" ${at} 2 next)
+        endif()
+        if(next MATCHES "^3[0-7]$")
+          message(FATAL_ERROR "${where}: \\0 before an octal digit in a dialogue (write \\x00)")
+        endif()
+        set(byte 00)
+      elseif(escape STREQUAL "78")
+        # \xHH: the two characters after it are the byte's hex digits.
+        string(SUBSTRING "${hex}" ${at} 4 digits)
+        math(EXPR at "${at} + 4")
+        set(byte "")
+        string(LENGTH "${digits}" count)
+        if(count EQUAL 4)
+          foreach(offset 0 2)
+            string(SUBSTRING "${digits}" ${offset} 2 digit)
+            math(EXPR digit "0x${digit}")
+            string(ASCII ${digit} digit)
+            string(APPEND byte "${digit}")
+          endforeach()
+        endif()
+        if(NOT byte MATCHES "^[0-9a-fA-F][0-9a-fA-F]$")
+          message(FATAL_ERROR "${where}: \\x without two hex digits in a dialogue")
+        endif()
+        string(TOLOWER "${byte}" byte)
+      else()
+        message(FATAL_ERROR "${where}: an escape other than \\n \\r \\t \\e \\0 \\\\ \\xHH in a "
+                            "dialogue")
+      endif()
+    endif()
+    # Printable ASCII as it is, but for the quote, '\' and '?' (no trigraph);
+    # any other byte in octal, three digits, so that no digit after it joins it.
+    math(EXPR value "0x${byte}")
+    if(value GREATER 32 AND value LESS 127 AND NOT byte MATCHES "^(22|5c|3f)$")
+      string(ASCII ${value} character)
+      string(APPEND c "${character}")
+      string(APPEND listed "${character}")
+    else()
+      math(EXPR high "${value} / 64")
+      math(EXPR middle "(${value} / 8) % 8")
+      math(EXPR low "${value} % 8")
+      string(APPEND c "\\${high}${middle}${low}")
+      string(APPEND listed "\\x${byte}")
+    endif()
+  endwhile()
+  if(in_word)
+    string(APPEND c "\"s")
+  endif()
+  set(${c_var} "${c}" PARENT_SCOPE)
+  set(${list_var} "${listed}" PARENT_SCOPE)
+endfunction()
+
+# _suite_literal(<var> <text>): text as a C++ or JavaScript string literal's inside.
+function(_suite_literal var text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# _suite_words(<var> <text>): the words of text, as a list joined by ';'.
+function(_suite_words var text)
+  string(REGEX MATCHALL "[^ \t]+" words "${text}")
+  set(${var} "${words}" PARENT_SCOPE)
+endfunction()
+
+# Writes `content` to `file` only when it changed, so that what is built from
+# it is not built again for nothing.
+function(_suite_write file content)
+  file(WRITE ${file}.new "${content}")
+  file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
+  file(REMOVE ${file}.new)
+endfunction()
+
+function(suite_read_programs folder output)
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    # A folder added or removed is noticed at the next build.
+    file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${folder}/*)
+  else()
+    file(GLOB entries LIST_DIRECTORIES true ${folder}/*)
+  endif()
   set(names)
+  set(table "// Made by cmake/ProgramList.cmake from programs/*/program.txt.\n")
+  set(list_file "# Made by cmake/ProgramList.cmake from programs/*/program.txt: NAME\tKEY\tVALUE\n")
+  set(page "")
   foreach(entry IN LISTS entries)
     if(NOT IS_DIRECTORY ${entry})
       continue()
     endif()
     get_filename_component(name ${entry} NAME)
     set(file ${entry}/program.txt)
+    set(where "programs/${name}/program.txt")
     if(NOT name MATCHES "^[a-z0-9-]+$")
       message(FATAL_ERROR "programs/${name}: a program's name is lower-case letters, digits and '-'")
     endif()
@@ -33,39 +170,62 @@ function(suite_read_programs)
     if(NOT EXISTS ${entry}/CMakeLists.txt)
       message(FATAL_ERROR "programs/${name} has no CMakeLists.txt")
     endif()
-    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    if(NOT CMAKE_SCRIPT_MODE_FILE)
+      set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    endif()
     list(APPEND names ${name})
 
-    # Each line as "\n<line>", so that a key is found only at a line's start.
-    file(READ ${file} text)
-    string(REPLACE "\r" "" text "${text}")
-    string(PREPEND text "\n")
-    set(rest "${text}")
     foreach(key IN LISTS SUITE_PROGRAM_KEYS)
-      set(value "")
-      if(text MATCHES "\n${key}:([^\n]*)")
-        string(STRIP "${CMAKE_MATCH_1}" value)
-        string(REGEX REPLACE "\n${key}:[^\n]*" "" rest "${rest}")
-        # Counted without their values, which may hold a ';'.
-        string(REGEX REPLACE "\n${key}:[^\n]*" "\n${key}:" keys_only "${text}")
-        string(REGEX MATCHALL "\n${key}:" found "${keys_only}")
-        list(LENGTH found count)
-        if(count GREATER 1)
-          message(FATAL_ERROR "programs/${name}/program.txt: ${key} given twice")
-        endif()
-      endif()
       string(TOUPPER ${key} var)
       string(REPLACE "-" "_" var ${var})
-      set(${var} "${value}")
+      set(${var} "")
+      set(GIVEN_${var} OFF)
     endforeach()
-    string(REGEX REPLACE "\n#[^\n]*" "" rest "${rest}")
-    if(NOT rest MATCHES "^[ \t\n]*$")
-      string(STRIP "${rest}" rest)
-      string(REGEX MATCH "^[^\n]*" line "${rest}")
-      list(JOIN SUITE_PROGRAM_KEYS ", " known)
-      message(FATAL_ERROR "programs/${name}/program.txt: '${line}' is no line 'KEY: value' of a "
-                          "known key (${known})")
-    endif()
+    # Line by line, without CMake's lists, which a ';' or a '[' of a value
+    # would cut or join; a line may end in CR LF (a Windows checkout).
+    file(READ ${file} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    set(number 0)
+    while(NOT text STREQUAL "")
+      math(EXPR number "${number} + 1")
+      string(FIND "${text}" "\n" end)
+      if(end EQUAL -1)
+        set(line "${text}")
+        set(text "")
+      else()
+        string(SUBSTRING "${text}" 0 ${end} line)
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${text}" ${end} -1 text)
+      endif()
+      if(line MATCHES "^[ \t]*$" OR line MATCHES "^#")
+        continue()
+      endif()
+      set(var "")
+      if(line MATCHES "^([a-z-]+):(.*)$")
+        set(key ${CMAKE_MATCH_1})
+        string(STRIP "${CMAKE_MATCH_2}" value)
+        string(TOUPPER ${key} var)
+        string(REPLACE "-" "_" var ${var})
+      endif()
+      if(var STREQUAL "" OR NOT key IN_LIST SUITE_PROGRAM_KEYS)
+        list(JOIN SUITE_PROGRAM_KEYS ", " known)
+        message(FATAL_ERROR "${where}:${number}: '${line}' is no line 'KEY: value' of a known "
+                            "key (${known})")
+      endif()
+      if(GIVEN_${var})
+        message(FATAL_ERROR "${where}:${number}: ${key} given twice")
+      endif()
+      set(GIVEN_${var} ON)
+      set(${var} "${value}")
+    endwhile()
+
+    foreach(required about about-hu encoding input prints-reals dialogue)
+      string(TOUPPER ${required} var)
+      string(REPLACE "-" "_" var ${var})
+      if(NOT GIVEN_${var})
+        message(FATAL_ERROR "${where}: no ${required} line")
+      endif()
+    endforeach()
     foreach(check "ENCODING;^(utf-8|cp1250)$;utf-8 or cp1250" "INPUT;^(keys|answers)$;keys or answers"
                   "PRINTS_REALS;^(yes|no)$;yes or no" "ABOUT;.;a line of text"
                   "ABOUT_HU;.;a line of text")
@@ -75,27 +235,70 @@ function(suite_read_programs)
       if(NOT "${${var}}" MATCHES "${pattern}")
         string(TOLOWER ${var} key)
         string(REPLACE "_" "-" key ${key})
-        message(FATAL_ERROR "programs/${name}/program.txt: '${key}: ${${var}}': ${key} takes ${what}")
+        message(FATAL_ERROR "${where}: '${key}: ${${var}}': ${key} takes ${what}")
       endif()
     endforeach()
-    separate_arguments(KEYS UNIX_COMMAND "${KEYS}")
+    _suite_words(KEYS "${KEYS}")
     if((INPUT STREQUAL "keys" AND KEYS STREQUAL "")
        OR (NOT INPUT STREQUAL "keys" AND NOT KEYS STREQUAL ""))
-      message(FATAL_ERROR "programs/${name}/program.txt: a program whose input is keys names the "
-                          "keys it waits for (keys:), and only such a program")
+      message(FATAL_ERROR "${where}: a program whose input is keys names the keys it waits for "
+                          "(keys:), and only such a program")
     endif()
     foreach(key IN LISTS KEYS)
       if(NOT key MATCHES "^(esc|up|down|home|end|pgup|pgdn|any|[0-9])$")
-        message(FATAL_ERROR "programs/${name}/program.txt: '${key}' is no key keys: takes "
+        message(FATAL_ERROR "${where}: '${key}' is no key keys: takes "
                             "(esc up down home end pgup pgdn any, or a digit)")
       endif()
     endforeach()
-    separate_arguments(READS UNIX_COMMAND "${READS}")
-    separate_arguments(CREATES UNIX_COMMAND "${CREATES}")
+    _suite_words(READS "${READS}")
+    _suite_words(CREATES "${CREATES}")
     foreach(data IN LISTS READS)
       if(NOT EXISTS ${entry}/${data})
-        message(FATAL_ERROR "programs/${name}/program.txt: it reads ${data}, which its folder lacks")
+        message(FATAL_ERROR "${where}: it reads ${data}, which its folder lacks")
       endif()
+    endforeach()
+    if(GIVEN_BENCH_DIALOGUE AND BENCH_DIALOGUE STREQUAL "")
+      message(FATAL_ERROR "${where}: an empty bench-dialogue (leave it out: the dialogue is the bench's)")
+    endif()
+    _suite_dialogue(${where} "${DIALOGUE}" dialogue_c dialogue_listed)
+    set(bench_c "${dialogue_c}")
+    set(bench_listed "${dialogue_listed}")
+    if(GIVEN_BENCH_DIALOGUE)
+      _suite_dialogue(${where} "${BENCH_DIALOGUE}" bench_c bench_listed)
+    endif()
+
+    # The tables.
+    _suite_literal(about "${ABOUT}")
+    _suite_literal(about_hu "${ABOUT_HU}")
+    set(prints_reals false)
+    if(PRINTS_REALS STREQUAL "yes")
+      set(prints_reals true)
+    endif()
+    set(quoted_keys "")
+    if(KEYS)
+      list(JOIN KEYS "\", \"" quoted_keys)
+      set(quoted_keys "\"${quoted_keys}\"")
+    endif()
+    foreach(files READS CREATES)
+      set(quoted_${files} "")
+      if(${files})
+        list(JOIN ${files} "\"s, \"" quoted_${files})
+        set(quoted_${files} "\"${quoted_${files}}\"s")
+      endif()
+    endforeach()
+    string(APPEND table "{\"${name}\"s, \"${about}\"s, \"${about_hu}\"s, \"${ENCODING}\"s, "
+                        "\"${INPUT}\"s, {${quoted_keys}}, ${prints_reals}, {${quoted_READS}}, "
+                        "{${quoted_CREATES}}, {${dialogue_c}}, {${bench_c}}},\n")
+    string(APPEND page "  { name: \"${name}\", encoding: \"${ENCODING}\", input: \"${INPUT}\", "
+                       "keys: [${quoted_keys}], en: \"${about}\", hu: \"${about_hu}\" },\n")
+    list(JOIN KEYS " " keys_line)
+    list(JOIN READS " " reads_line)
+    list(JOIN CREATES " " creates_line)
+    foreach(row "about\t${ABOUT}" "about-hu\t${ABOUT_HU}" "encoding\t${ENCODING}"
+                "input\t${INPUT}" "keys\t${keys_line}" "prints-reals\t${PRINTS_REALS}"
+                "reads\t${reads_line}" "creates\t${creates_line}" "dialogue\t${dialogue_listed}"
+                "bench-dialogue\t${bench_listed}")
+      string(APPEND list_file "${name}\t${row}\n")
     endforeach()
 
     set(SUITE_PROGRAM_${name}_ABOUT "${ABOUT}" PARENT_SCOPE)
@@ -108,19 +311,14 @@ function(suite_read_programs)
     set(SUITE_PROGRAM_${name}_DECLARATION ${file} PARENT_SCOPE)
   endforeach()
   set(SUITE_PROGRAM_NAMES ${names} PARENT_SCOPE)
+
+  file(MAKE_DIRECTORY ${output})
+  _suite_write(${output}/programs.inc "${table}")
+  _suite_write(${output}/programs.list "${list_file}")
+  _suite_write(${output}/programs.js
+               "// Made by the build from programs/*/program.txt.\nconst PROGRAMS = [\n${page}];\n")
 endfunction()
 
-# suite_write_program_declarations(<file>): the declarations as C++ initialisers,
-# {"name", R"(text)"}, for a test that cannot read the source tree where it
-# runs (the Windows console test); it parses them with the tests' reader.
-function(suite_write_program_declarations output)
-  set(code "// Made by cmake/ProgramList.cmake from programs/*/program.txt.\n")
-  foreach(name IN LISTS SUITE_PROGRAM_NAMES)
-    file(READ ${SUITE_PROGRAM_${name}_DECLARATION} text)
-    string(APPEND code "{\"${name}\", R\"declaration(${text})declaration\"},\n")
-  endforeach()
-  # Rewritten only when changed, so that its test is not compiled again for nothing.
-  file(WRITE ${output}.new "${code}")
-  file(COPY_FILE ${output}.new ${output} ONLY_IF_DIFFERENT)
-  file(REMOVE ${output}.new)
-endfunction()
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  suite_read_programs(${PROGRAMS_DIR} ${OUTPUT_DIR})
+endif()

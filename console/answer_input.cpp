@@ -109,7 +109,7 @@ struct RealText {
   }
 };
 
-bool ask(const Messages& messages, const char* prompt, va_list args, auto scan) {
+bool ask(const char* prompt, va_list args, auto scan) {
   for (;;) {
     va_list copy;
     va_copy(copy, args);
@@ -120,8 +120,8 @@ bool ask(const Messages& messages, const char* prompt, va_list args, auto scan) 
       case Scan::ok: return true;
       case Scan::end: return false;
       case Scan::bad:
-      case Scan::out_of_range: std::fputs(messages.bad_number, stdout); break;
-      case Scan::too_long: std::fputs(messages.too_long, stdout); break;
+      case Scan::out_of_range: std::fputs(messages().bad_number, stdout); break;
+      case Scan::too_long: std::fputs(messages().too_long, stdout); break;
     }
   }
 }
@@ -216,10 +216,10 @@ Scan scan_line(std::span<char> buffer) {
   return overflow ? Scan::too_long : Scan::ok;
 }
 
-bool ask_int(int& value, int lo, int hi, const Messages& messages, const char* prompt, ...) {
+bool ask_int(int& value, int lo, int hi, const char* prompt, ...) {
   va_list args;
   va_start(args, prompt);
-  bool got = ask(messages, prompt, args, [&] {
+  bool got = ask(prompt, args, [&] {
     int number = 0;
     Scan scan = scan_int(number, lo, hi);
     if (scan == Scan::ok && rest_of_word_dropped()) return Scan::bad;
@@ -230,10 +230,10 @@ bool ask_int(int& value, int lo, int hi, const Messages& messages, const char* p
   return got;
 }
 
-bool ask_real(float& value, const Messages& messages, const char* prompt, ...) {
+bool ask_real(float& value, const char* prompt, ...) {
   va_list args;
   va_start(args, prompt);
-  bool got = ask(messages, prompt, args, [&] {
+  bool got = ask(prompt, args, [&] {
     float number = 0.0f;
     Scan scan = scan_real(number);
     if (scan == Scan::ok && rest_of_word_dropped()) return Scan::bad;
@@ -244,18 +244,18 @@ bool ask_real(float& value, const Messages& messages, const char* prompt, ...) {
   return got;
 }
 
-bool ask_word(std::span<char> buffer, const Messages& messages, const char* prompt, ...) {
+bool ask_word(std::span<char> buffer, const char* prompt, ...) {
   va_list args;
   va_start(args, prompt);
-  bool got = ask(messages, prompt, args, [&] { return scan_word(buffer); });
+  bool got = ask(prompt, args, [&] { return scan_word(buffer); });
   va_end(args);
   return got;
 }
 
-bool ask_line(std::span<char> buffer, const Messages& messages, const char* prompt, ...) {
+bool ask_line(std::span<char> buffer, const char* prompt, ...) {
   va_list args;
   va_start(args, prompt);
-  bool got = ask(messages, prompt, args, [&] { return scan_line(buffer); });
+  bool got = ask(prompt, args, [&] { return scan_line(buffer); });
   va_end(args);
   return got;
 }

@@ -19,7 +19,7 @@ namespace console {
 
 enum class Scan { ok, bad, out_of_range, too_long, end };
 
-// The two complaints of a re-asked question, in the program's own encoding.
+// The two complaints of a re-asked question, in each encoding of texts.
 struct Messages {
   const char* bad_number;
   const char* too_long;
@@ -27,6 +27,10 @@ struct Messages {
 inline constexpr Messages kUtf8Messages{"Hib\xC3\xA1s adat!\n", "T\xC3\xBAl hossz\xC3\xBA adat!\n"};
 inline constexpr Messages kCp1250Messages{cp1250<u8"Hibás adat!\n">,
                                           cp1250<u8"Túl hosszú adat!\n">};
+
+// The complaints in the encoding the program was started in
+// (start_program), for a program that asks in a way of its own.
+const Messages& messages();
 
 // A decimal integer with an optional sign; what follows its digits stays
 // unread ("12abc" gives 12 and leaves "abc"). A number below `lo` or above
@@ -58,19 +62,19 @@ Scan scan_line(std::span<char> buffer);
 #endif
 
 // Write the prompt (a printf format), read the answer; after a bad or
-// over-long answer write the complaint and ask again. False when input ends.
+// over-long answer write the complaint (messages()) and ask again. False when input ends.
 // A number answer is a whole word: one with printable bytes after the number
 // ("12abc", "1,5") is bad and dropped whole, where scan_int and scan_real
 // would take the number and leave the rest; a control byte (ESC, NUL) after it
 // stays unread, as a blank does. `value` is set only by an answer that is ok.
-CONSOLE_PRINTF_LIKE(5, 6)
-bool ask_int(int& value, int lo, int hi, const Messages& messages, const char* prompt, ...);
-CONSOLE_PRINTF_LIKE(3, 4)
-bool ask_real(float& value, const Messages& messages, const char* prompt, ...);
-CONSOLE_PRINTF_LIKE(3, 4)
-bool ask_word(std::span<char> buffer, const Messages& messages, const char* prompt, ...);
-CONSOLE_PRINTF_LIKE(3, 4)
-bool ask_line(std::span<char> buffer, const Messages& messages, const char* prompt, ...);
+CONSOLE_PRINTF_LIKE(4, 5)
+bool ask_int(int& value, int lo, int hi, const char* prompt, ...);
+CONSOLE_PRINTF_LIKE(2, 3)
+bool ask_real(float& value, const char* prompt, ...);
+CONSOLE_PRINTF_LIKE(2, 3)
+bool ask_word(std::span<char> buffer, const char* prompt, ...);
+CONSOLE_PRINTF_LIKE(2, 3)
+bool ask_line(std::span<char> buffer, const char* prompt, ...);
 
 // Input ended before the dialogue was complete: writes a line break, so that
 // the shell's prompt starts on a fresh line, and returns the status the

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/answer_input.hpp"
 #include "console/cp1250.hpp"
 #include "console/program_platform.hpp"
 
@@ -23,6 +24,8 @@ void check_output() {
 }
 
 }  // namespace
+
+const Messages& messages() { return g_texts == Encoding::cp1250 ? kCp1250Messages : kUtf8Messages; }
 
 void start_program(Encoding texts) {
   open_missing_standard_streams();

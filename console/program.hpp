@@ -15,7 +15,9 @@ enum class Encoding { utf8, cp1250 };
 // When the program ends, output that could not be written (a full disk, an
 // I/O error) is said in one line on standard error, in `texts`, and the
 // program ends with status 1; a reader of the output that went away ends it
-// as SIGPIPE ends the standard tools. Otherwise its status is its own.
+// as SIGPIPE ends the standard tools. Otherwise its status is its own. The
+// complaints of a question asked again (answer_input.hpp) are in `texts` too:
+// a program names its encoding here only.
 void start_program(Encoding texts);
 
 // For a program that must finish in order however it is asked to end: Ctrl-C,

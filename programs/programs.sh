@@ -1,6 +1,9 @@
-# The programs as their folders declare them (programs/NAME/program.txt), read
-# for the scripts: sourced by ./run, bench/run and .ci/run. The format is the
-# docs/developing.md's ("Adding a program"); the build and the tests check it.
+# The programs as their folders declare them, for the scripts: sourced by
+# ./run, bench/run and .ci/run. The build reads and checks the declarations
+# once (cmake/ProgramList.cmake) and writes them for the scripts as
+# BUILD/programs/programs.list, which read_program_list reads. Before any
+# build, ./run needs only what a folder says at a glance: the programs' names,
+# and one line of a declaration (what a program does, the file it reads).
 
 suite_programs_folder=${BASH_SOURCE[0]%/*}
 
@@ -16,40 +19,51 @@ program_names() {
   done
 }
 
-# read_program NAME: its declaration into program_about, program_about_hu, program_encoding,
-# program_input, program_keys, program_prints_reals, program_reads, program_creates,
-# program_dialogue and program_bench_dialogue (the dialogue unless it names
-# one); false when no program has that name.
-read_program() {
-  local file=$suite_programs_folder/$1/program.txt line key value
+# program_line NAME KEY: the value of the line KEY: of NAME's program.txt
+# into program_line, empty when it has none; false when no program has that
+# name. As the build reads it: blanks around the value and a CR at the end
+# of the line left out.
+program_line() {
+  local file=$suite_programs_folder/$1/program.txt line
+  program_line=
   [[ $1 =~ ^[a-z0-9-]+$ && -f $file ]] || return 1
-  program_about= program_about_hu= program_encoding= program_input= program_keys= program_prints_reals=
-  program_reads= program_creates= program_dialogue= program_bench_dialogue=
   while IFS= read -r line || [ -n "$line" ]; do
     line=${line%$'\r'}
-    case $line in '#'* | '') continue ;; esac
-    key=${line%%:*}
-    value=${line#*:}
-    value=${value#"${value%%[![:blank:]]*}"}
-    value=${value%"${value##*[![:blank:]]}"}
-    case $key in
-      about) program_about=$value ;;
-      about-hu) program_about_hu=$value ;;
-      encoding) program_encoding=$value ;;
-      input) program_input=$value ;;
-      keys) program_keys=$value ;;
-      prints-reals) program_prints_reals=$value ;;
-      reads) program_reads=$value ;;
-      creates) program_creates=$value ;;
-      dialogue) program_dialogue=$value ;;
-      bench-dialogue) program_bench_dialogue=$value ;;
-    esac
+    [[ $line == "$2:"* ]] || continue
+    program_line=${line#*:}
+    program_line=${program_line#"${program_line%%[![:blank:]]*}"}
+    program_line=${program_line%"${program_line##*[![:blank:]]}"}
+    break
   done <"$file"
-  [ -n "$program_bench_dialogue" ] || program_bench_dialogue=$program_dialogue
   return 0
 }
 
-# dialogue_bytes DIALOGUE: the bytes its answers stand for, written out.
+# read_program_list FILE: the list a build wrote (BUILD/programs/programs.list)
+# into program_names, in name order, and the associative array program_facts,
+# keyed "NAME KEY" (program_fact reads it); false, saying so, without one.
+read_program_list() {
+  local name key value
+  if [ ! -f "$1" ]; then
+    echo "${0##*/}: no list of programs at $1 (the build writes it when it is configured)" >&2
+    return 1
+  fi
+  program_names=()
+  declare -gA program_facts=()
+  while IFS=$'\t' read -r name key value; do
+    [[ $name == '#'* || -z $name ]] && continue
+    [ "$key" = about ] && program_names+=("$name")
+    program_facts["$name $key"]=$value
+  done <"$1"
+}
+
+# program_fact NAME KEY: one value of the list into program_fact: a list's
+# words joined by one blank, a dialogue's answers as dialogue_bytes takes them.
+program_fact() {
+  program_fact=${program_facts["$1 $2"]-}
+}
+
+# dialogue_bytes DIALOGUE: the bytes its answers stand for, written out (a
+# dialogue as the list writes it, or as a program.txt does).
 dialogue_bytes() {
   local -a answers
   local answer

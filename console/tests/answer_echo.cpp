@@ -1,14 +1,17 @@
 // Performs the reads its arguments name, in order, and prints each result:
 //   d          scan_int over the 32-bit range     dLO:HI  scan_int in [LO, HI]
 //   f          scan_real                          wN / lN scan_word / scan_line, N-byte buffer
-//   A          ask_int in [0, 10], UTF-8 complaints, prompt "n?"
-//   R          ask_real, UTF-8 complaints, prompt "r?"
-//   L          ask_line, 6-byte buffer, Windows-1250 complaints, prompt "line?"
+//   A          ask_int in [0, 10], prompt "n?"
+//   R          ask_real, prompt "r?"
+//   L          ask_line, 6-byte buffer, prompt "line?"
+//   C          start_program in Windows-1250 (without it the complaints of
+//              the asks above are UTF-8, as a program started in UTF-8 has them)
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 
 #include "console/answer_input.hpp"
+#include "console/program.hpp"
 
 namespace {
 
@@ -52,21 +55,22 @@ int main(int argc, char** argv) {
         std::printf("%c %s [%s]\n", read[0], name(scan), buffer.data());
         break;
       case 'A': {
-        bool got = console::ask_int(number, 0, 10, console::kUtf8Messages, "n?");
+        bool got = console::ask_int(number, 0, 10, "n?");
         std::printf("\nA %s %d\n", got ? "ok" : "end", number);
         break;
       }
       case 'R': {
-        bool got = console::ask_real(real, console::kUtf8Messages, "r?");
+        bool got = console::ask_real(real, "r?");
         std::printf("\nR %s %.9g\n", got ? "ok" : "end", static_cast<double>(real));
         break;
       }
       case 'L': {
         std::span<char> line(buffer.data(), 6);
-        bool got = console::ask_line(line, console::kCp1250Messages, "line?");
+        bool got = console::ask_line(line, "line?");
         std::printf("\nL %s [%s]\n", got ? "ok" : "end", got ? buffer.data() : "");
         break;
       }
+      case 'C': console::start_program(console::Encoding::cp1250); break;
       default: return 2;
     }
   }

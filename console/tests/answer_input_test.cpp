@@ -197,10 +197,19 @@ TEST(Ask, AsksAgainAfterAComplaint) {
        "1,5 2.5kg 0x1p-1",
        "r?Hibás adat!\nr?Hibás adat!\nr?\nR ok 0.5\n"},
       {"input ends after a bad real", {"R"}, "abc", "r?Hibás adat!\nr?\nR end -777\n"},
-      {"over-long line in Windows-1250",
+      // The complaints are in the encoding the program was started in.
+      {"over-long line in a UTF-8 program",
        {"L"},
        "abcdef\nabc\n",
+       "line?T\xc3\xbal hossz\xc3\xba adat!\nline?\nL ok [abc]\n"},
+      {"over-long line in a Windows-1250 program",
+       {"C", "L"},
+       "abcdef\nabc\n",
        "line?T\xfal hossz\xfa adat!\nline?\nL ok [abc]\n"},
+      {"a bad number in a Windows-1250 program",
+       {"C", "A", "R"},
+       "x 3 y 1",
+       "n?Hib\xe1s adat!\nn?\nA ok 3\nr?Hib\xe1s adat!\nr?\nR ok 1\n"},
       {"input ends at a line question", {"L"}, "", "line?\nL end []\n"},
   });
 }

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   if (has(argc, argv, "end-now")) raise(SIGTERM);
   if (has(argc, argv, "answer")) {
     int number = 0;
-    if (!console::ask_int(number, INT_MIN, INT_MAX, console::kUtf8Messages, "n:")) return 0;
+    if (!console::ask_int(number, INT_MIN, INT_MAX, "n:")) return 0;
     std::printf("n=%d\n", number);
   }
   for (int keys = 0;; ++keys) {

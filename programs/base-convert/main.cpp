@@ -21,10 +21,8 @@ int main() {
 
   // Only these ranges keep every remainder inside the digit table and every
   // digit string inside the buffer, so anything else is asked again.
-  if (!console::ask_int(number, 0, INT_MAX, console::kUtf8Messages,
-                        "A konvertálandó pozitív egész szám:") ||
-      !console::ask_int(base, kMinBase, kMaxBase, console::kUtf8Messages,
-                        "A számrendszer alapszáma (2-16):")) {
+  if (!console::ask_int(number, 0, INT_MAX, "A konvertálandó pozitív egész szám:") ||
+      !console::ask_int(base, kMinBase, kMaxBase, "A számrendszer alapszáma (2-16):")) {
     return console::leave_at_end_of_input();
   }
 

@@ -13,7 +13,7 @@ constexpr double kPi = 3.14;
 int main() {
   console::start_program(console::Encoding::utf8);
   float radius = 0.0f;
-  if (!console::ask_real(radius, console::kUtf8Messages, "A kör sugara:")) {
+  if (!console::ask_real(radius, "A kör sugara:")) {
     return console::leave_at_end_of_input();
   }
 

@@ -14,18 +14,15 @@ int main() {
   Matrix matrix{};
   int sorok = 0;
   int oszlopok = 0;
-  const console::Messages& uzenetek = console::kUtf8Messages;
 
   // Input that ends before the matrix is complete leaves nothing to print.
-  if (!console::ask_int(sorok, INT_MIN, kMaxSor, uzenetek, "Sorok száma (1-%d):", kMaxSor) ||
-      !console::ask_int(oszlopok, INT_MIN, kMaxOszlop, uzenetek,
-                        "Oszlopok száma (1-%d):", kMaxOszlop)) {
+  if (!console::ask_int(sorok, INT_MIN, kMaxSor, "Sorok száma (1-%d):", kMaxSor) ||
+      !console::ask_int(oszlopok, INT_MIN, kMaxOszlop, "Oszlopok száma (1-%d):", kMaxOszlop)) {
     return console::leave_at_end_of_input();
   }
   for (int i = 1; i <= sorok; ++i) {
     for (int j = 1; j <= oszlopok; ++j) {
-      if (!console::ask_int(matrix[i - 1][j - 1], INT_MIN, INT_MAX, uzenetek,
-                            "%d. sor %d. elem:", i, j)) {
+      if (!console::ask_int(matrix[i - 1][j - 1], INT_MIN, INT_MAX, "%d. sor %d. elem:", i, j)) {
         return console::leave_at_end_of_input();
       }
     }

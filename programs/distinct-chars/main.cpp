@@ -21,7 +21,7 @@ int main() {
   std::array<char, kLineCapacity> line{};
 
   // End of input counts as the empty line.
-  if (!console::ask_line(line, console::kCp1250Messages, "%s", cp1250<u8"A sztring:">)) {
+  if (!console::ask_line(line, "%s", cp1250<u8"A sztring:">)) {
     line[0] = '\0';
   }
 

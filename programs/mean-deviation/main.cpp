@@ -11,14 +11,13 @@ int main() {
   console::start_program(console::Encoding::utf8);
   std::array<int, kMaxValues> values{};
   int count = 0;
-  const auto& messages = console::kUtf8Messages;
 
   // A count outside 1 to kMaxValues would overrun the array or divide by zero.
-  if (!console::ask_int(count, 1, kMaxValues, messages, "Adatok száma (1-%d):", kMaxValues)) {
+  if (!console::ask_int(count, 1, kMaxValues, "Adatok száma (1-%d):", kMaxValues)) {
     return console::leave_at_end_of_input();
   }
   for (int k = 1; k <= count; ++k) {
-    if (!console::ask_int(values[k - 1], INT_MIN, INT_MAX, messages, "%d. adat:", k)) {
+    if (!console::ask_int(values[k - 1], INT_MIN, INT_MAX, "%d. adat:", k)) {
       return console::leave_at_end_of_input();
     }
   }

@@ -7,12 +7,11 @@
 
 int main() {
   console::start_program(console::Encoding::utf8);
-  const auto& messages = console::kUtf8Messages;
   int count = 0;
   float current = 0.0f;
   // The first value is asked for whatever the count, so a sequence is never empty.
-  if (!console::ask_int(count, INT_MIN, INT_MAX, messages, "Adatok száma (>1):") ||
-      !console::ask_real(current, messages, "1. adat:")) {
+  if (!console::ask_int(count, INT_MIN, INT_MAX, "Adatok száma (>1):") ||
+      !console::ask_real(current, "1. adat:")) {
     return console::leave_at_end_of_input();
   }
 
@@ -23,8 +22,7 @@ int main() {
   // k goes up only while it is below count, so it never passes INT_MAX.
   for (int k = 1; k < count;) {
     ++k;
-    if (!console::ask_real(current, messages, "%d. adat:", k))
-      return console::leave_at_end_of_input();
+    if (!console::ask_real(current, "%d. adat:", k)) return console::leave_at_end_of_input();
     if (previous > current) monotone = false;
     previous = current;
   }

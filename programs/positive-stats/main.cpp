@@ -8,9 +8,8 @@
 
 int main() {
   console::start_program(console::Encoding::utf8);
-  const auto& messages = console::kUtf8Messages;
   int count = 0;
-  if (!console::ask_int(count, INT_MIN, INT_MAX, messages, "Adatok száma:")) {
+  if (!console::ask_int(count, INT_MIN, INT_MAX, "Adatok száma:")) {
     return console::leave_at_end_of_input();
   }
 
@@ -22,7 +21,7 @@ int main() {
   for (int k = 0; k < count;) {
     ++k;
     float value = 0.0f;
-    if (!console::ask_real(value, messages, "%d. adat:", k)) {
+    if (!console::ask_real(value, "%d. adat:", k)) {
       return console::leave_at_end_of_input();
     }
     if (value > 0.0f) {

@@ -30,7 +30,7 @@ void GyuruSzam() {
         break;
       default: return;
     }
-    std::fputs(console::kUtf8Messages.bad_number, stdout);
+    std::fputs(console::messages().bad_number, stdout);
   }
 }
 

@@ -32,23 +32,20 @@ int main() {
   std::array<Uzlet, kMaxUzlet> uzletek{};
   int termek_szam = 0;
   int uzlet_szam = 0;
-  const console::Messages& uzenetek = console::kUtf8Messages;
 
   // Input that ends before the dialogue is complete leaves no debts to write.
-  if (!console::ask_int(termek_szam, INT_MIN, kMaxTermek, uzenetek,
-                        "Termékek száma (1-%d):", kMaxTermek)) {
+  if (!console::ask_int(termek_szam, INT_MIN, kMaxTermek, "Termékek száma (1-%d):", kMaxTermek)) {
     return console::leave_at_end_of_input();
   }
-  if (!console::ask_int(uzlet_szam, INT_MIN, kMaxUzlet, uzenetek,
-                        "Üzletek száma (1-%d):", kMaxUzlet)) {
+  if (!console::ask_int(uzlet_szam, INT_MIN, kMaxUzlet, "Üzletek száma (1-%d):", kMaxUzlet)) {
     return console::leave_at_end_of_input();
   }
 
   for (int k = 1; k <= termek_szam; ++k) {
     Termek& termek = termekek[k - 1];
     std::printf("%d. termék\n", k);
-    if (!console::ask_word(termek.Nev, uzenetek, "Neve:")) return console::leave_at_end_of_input();
-    if (!console::ask_int(termek.Egysegar, INT_MIN, INT_MAX, uzenetek, "Egységára:")) {
+    if (!console::ask_word(termek.Nev, "Neve:")) return console::leave_at_end_of_input();
+    if (!console::ask_int(termek.Egysegar, INT_MIN, INT_MAX, "Egységára:")) {
       return console::leave_at_end_of_input();
     }
   }
@@ -57,7 +54,7 @@ int main() {
     Uzlet& uzlet = uzletek[s - 1];
     std::printf("%d. üzletnek szállított mennyiségek\n", s);
     for (int k = 1; k <= termek_szam; ++k) {
-      if (!console::ask_int(uzlet.Mennyiseg[k - 1], INT_MIN, INT_MAX, uzenetek,
+      if (!console::ask_int(uzlet.Mennyiseg[k - 1], INT_MIN, INT_MAX,
                             "%s:", termekek[k - 1].Nev.data())) {
         return console::leave_at_end_of_input();
       }

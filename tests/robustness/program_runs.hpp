@@ -25,12 +25,7 @@ namespace robustness {
 using program_list::Program;
 using testing_support::TempDir;
 
-inline const program_list::List& declared() {
-  static const program_list::List list = program_list::read_folder(SUITE_SOURCE_DIR "/programs");
-  return list;
-}
-
-inline const std::vector<Program>& programs() { return declared().programs; }
+inline const std::vector<Program>& programs() { return program_list::programs(); }
 
 inline std::string dialogue(const Program& p) { return program_list::joined(p.dialogue); }
 

@@ -208,14 +208,11 @@ TEST_P(StandardStreams, ClosedOnesAreNeverAFileOfTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, StandardStreams, testing::ValuesIn(programs()), param_name);
 
-// A declaration that cannot be read leaves its program out of the runs above.
-TEST(Runs, EveryProgramIsDeclared) {
-  EXPECT_EQ(declared().error, "");
-  EXPECT_FALSE(programs().empty());
-}
+// The runs above are one a program of the build's table.
+TEST(Runs, EveryProgramIsDeclared) { EXPECT_FALSE(programs().empty()); }
 
 TEST(RecordStore, NeverLosesASavedRecord) {
-  const Program* found = program_list::find(programs(), "indexed-store");
+  const Program* found = program_list::find("indexed-store");
   ASSERT_NE(found, nullptr);
   const Program& store = *found;
   for (const auto& input : hostile_inputs(store)) {

@@ -16,9 +16,7 @@
 
 namespace {
 
-std::vector<program_list::Program> listed() {
-  return program_list::read_folder(SUITE_SOURCE_DIR "/programs").programs;
-}
+const std::vector<program_list::Program>& listed() { return program_list::programs(); }
 
 struct Figures {
   long instructions = 110000;  // the floor runs 100000
@@ -49,10 +47,12 @@ testing_support::RunResult bench(const std::vector<std::string>& options,
                                  const std::string& figures) {
   testing_support::TempDir dir;
   testing_support::write_file(dir.file("figures.md"), figures);
-  std::vector<std::string> args = {SUITE_SOURCE_DIR "/bench/run"};
+  // The programs as this build listed them, as the figures do.
+  std::vector<std::string> args = {"SUITE_PROGRAM_LIST=" SUITE_PROGRAM_LIST, "bash",
+                                   SUITE_SOURCE_DIR "/bench/run"};
   args.insert(args.end(), options.begin(), options.end());
   args.insert(args.end(), {"--figures", dir.file("figures.md")});
-  return testing_support::run_program("bash", "", "", std::chrono::seconds(60), args);
+  return testing_support::run_program("env", "", "", std::chrono::seconds(60), args);
 }
 
 const std::string kOver = "bench: over the budget: ";
@@ -148,17 +148,15 @@ TEST(BenchCheck, RefusesToRunAProgramWhereTheFileItReadsIsNot) {
     fs::create_symlink(SUITE_SOURCE_DIR "/bench/run", tree.file("bench/run"));
     fs::create_directories(tree.file("programs"));
     fs::create_symlink(SUITE_SOURCE_DIR "/programs/programs.sh", tree.file("programs/programs.sh"));
-    for (const auto& p : listed()) {
-      fs::create_directories(tree.file("programs/" + p.name));
-      fs::copy_file(SUITE_SOURCE_DIR "/programs/" + p.name + "/program.txt",
-                    tree.file("programs/" + p.name + "/program.txt"));
-    }
+    for (const auto& p : listed()) fs::create_directories(tree.file("programs/" + p.name));
     if (there) testing_support::write_file(tree.file("programs/" + reader + "/" + file), "");
     testing_support::TempDir dir;
     testing_support::write_file(dir.file("figures.md"), table({}, {}));
+    // The programs as this build listed them; their folders are the tree's.
     auto r = testing_support::run_program(
-        "bash", "", "", std::chrono::seconds(60),
-        {tree.file("bench/run"), "--check", "--figures", dir.file("figures.md")});
+        "env", "", "", std::chrono::seconds(60),
+        {"SUITE_PROGRAM_LIST=" SUITE_PROGRAM_LIST, "bash", tree.file("bench/run"), "--check",
+         "--figures", dir.file("figures.md")});
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.status, there ? 0 : 1);
     EXPECT_EQ(r.err, there ? ""

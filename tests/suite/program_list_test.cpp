@@ -1,7 +1,9 @@
 // Each folder of programs/ is a program, declared in its program.txt. The
-// build, ./run, run.cmd, bench/run, .ci/run and the tests read the
-// declarations; what cannot read them is checked against them here, and so is
-// the tests' reader itself.
+// build reads the declarations once (cmake/ProgramList.cmake) and writes them
+// for the tests, the page and the scripts. Its reader is tried here on
+// made-up folders; what it read of this tree is checked against what cannot
+// read it (the folders, the README, .gitignore), and its writers against
+// each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +13,15 @@
 #include <vector>
 
 #include "tests/support/program_list.hpp"
+#include "tests/support/program_run.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
 using program_list::Program;
 using testing_support::read_file;
-
-std::vector<Program> declared() {
-  return program_list::read_folder(SUITE_SOURCE_DIR "/programs").programs;
-}
+using testing_support::TempDir;
+using testing_support::write_file;
 
 std::vector<std::string> names(const std::vector<Program>& programs) {
   std::vector<std::string> all;
@@ -47,21 +48,21 @@ std::vector<std::string> readme_rows() {
 // The program a row names, in its first cell.
 std::string row_program(const std::string& row) { return row.substr(3, row.find('`', 3) - 3); }
 
+// ---- what the build read of this tree ----
+
 TEST(ProgramList, EveryFolderIsADeclaredProgram) {
-  const auto list = program_list::read_folder(SUITE_SOURCE_DIR "/programs");
-  EXPECT_EQ(list.error, "");
   std::vector<std::string> folders;
   for (const auto& entry : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/programs")) {
     if (entry.is_directory()) folders.push_back(entry.path().filename().string());
   }
   std::sort(folders.begin(), folders.end());
-  EXPECT_EQ(names(list.programs), folders);
+  EXPECT_EQ(names(program_list::programs()), folders);
 }
 
 TEST(ProgramList, ReadmeTableFollowsTheDeclarations) {
   std::vector<std::string> readme;
   for (const auto& row : readme_rows()) readme.push_back(row_program(row));
-  EXPECT_EQ(readme, names(declared())) << "one row a program, in name order";
+  EXPECT_EQ(readme, names(program_list::programs())) << "one row a program, in name order";
 }
 
 // The README marks each Windows-1250 program so in its row, and no other.
@@ -71,7 +72,7 @@ TEST(ProgramList, ReadmeMarksTheWindows1250Programs) {
     if (row.find("(Windows-1250)") != std::string::npos) marked.push_back(row_program(row));
   }
   std::vector<std::string> cp1250;
-  for (const auto& p : declared()) {
+  for (const auto& p : program_list::programs()) {
     if (p.encoding == "cp1250") cp1250.push_back(p.name);
   }
   EXPECT_EQ(marked, cp1250);
@@ -83,7 +84,7 @@ TEST(ProgramList, GitIgnoresTheFilesTheProgramsCreate) {
   std::vector<std::string> ignored;
   std::istringstream lines(read_file(SUITE_SOURCE_DIR "/.gitignore"));
   for (std::string line; std::getline(lines, line);) ignored.push_back(line);
-  for (const auto& p : declared()) {
+  for (const auto& p : program_list::programs()) {
     for (const auto& file : p.creates) {
       EXPECT_NE(std::find(ignored.begin(), ignored.end(), file), ignored.end())
           << p.name << " creates " << file << ", which .gitignore does not name";
@@ -91,7 +92,60 @@ TEST(ProgramList, GitIgnoresTheFilesTheProgramsCreate) {
   }
 }
 
-// ---- the reader ----
+// The C++ table and the scripts' list, written apart, give each dialogue the
+// same bytes: the list's through programs/programs.sh and printf '%b'.
+TEST(ProgramList, TheTableAndTheScriptsListAgree) {
+  for (const auto& p : program_list::programs()) {
+    for (const char* key : {"dialogue", "bench-dialogue"}) {
+      auto r = testing_support::run_program(
+          "bash", "", "", std::chrono::seconds(20),
+          {"-c",
+           "source \"$0\" && read_program_list \"$1\" && program_fact \"$2\" \"$3\" && "
+           "dialogue_bytes \"$program_fact\"",
+           SUITE_SOURCE_DIR "/programs/programs.sh", SUITE_PROGRAM_LIST, p.name, key});
+      ASSERT_TRUE(r.exited && r.status == 0) << r.err;
+      const auto& answers = std::string(key) == "dialogue" ? p.dialogue : p.bench_dialogue;
+      EXPECT_EQ(r.out, program_list::joined(answers)) << p.name << " " << key;
+    }
+  }
+}
+
+// ---- the reader, on made-up folders ----
+
+struct Read {
+  bool passed = false;
+  std::string err;    // what it said, on one line
+  std::string list;   // programs.list without its first line
+  std::string table;  // programs.inc without its first line
+};
+
+// The reader on a programs folder of one program, `adder`, declared by
+// `declaration`; its folder holds `files` besides.
+Read read(const std::string& declaration, const std::vector<std::string>& files = {}) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("programs/adder"));
+  write_file(dir.file("programs/adder/program.txt"), declaration);
+  write_file(dir.file("programs/adder/CMakeLists.txt"), "");
+  for (const auto& file : files) write_file(dir.file("programs/adder/" + file), "text\n");
+  auto r = testing_support::run_program(
+      SUITE_CMAKE_COMMAND, "", dir.path(), std::chrono::seconds(30),
+      {"-DPROGRAMS_DIR=" + dir.file("programs"), "-DOUTPUT_DIR=" + dir.file("out"), "-P",
+       SUITE_SOURCE_DIR "/cmake/ProgramList.cmake"});
+  Read result;
+  result.passed = r.exited && r.status == 0;
+  // CMake wraps its message in indented lines: one line again.
+  for (char c : r.err) {
+    const bool blank = c == ' ' || c == '\n';
+    if (!blank || (!result.err.empty() && result.err.back() != ' ')) result.err += blank ? ' ' : c;
+  }
+  auto without_first_line = [](const std::string& text) {
+    const auto end = text.find('\n');
+    return end == std::string::npos ? "" : text.substr(end + 1);
+  };
+  result.list = without_first_line(read_file(dir.file("out/programs.list")));
+  result.table = without_first_line(read_file(dir.file("out/programs.inc")));
+  return result;
+}
 
 const std::string kPlain =
     "about: adds\n"
@@ -100,52 +154,113 @@ const std::string kPlain =
     "input: answers\n"
     "prints-reals: no\n";
 
-TEST(ProgramDeclaration, ReadsEveryKey) {
-  Program p;
-  std::string error;
-  ASSERT_TRUE(program_list::parse("adder",
-                                  "# a comment\n"
-                                  "about:  adds two numbers, then stops \r\n"
-                                  "about-hu: összead két számot, majd megáll\n"
-                                  "encoding: cp1250\n"
-                                  "\n"
-                                  "input: keys\n"
-                                  "keys: pgdn  esc 1\n"
-                                  "prints-reals: yes\n"
-                                  "reads: a.txt  b.txt\n"
-                                  "creates: c.dat\n"
-                                  "dialogue: 1\\n \\e[6~ \\0P \\x20\\x41 a\\\\b\\r\\t\n",
-                                  p, error))
-      << error;
-  EXPECT_EQ(p.name, "adder");
-  EXPECT_EQ(p.about, "adds two numbers, then stops");
-  EXPECT_EQ(p.about_hu, "összead két számot, majd megáll");
-  EXPECT_EQ(p.encoding, "cp1250");
-  EXPECT_EQ(p.input, "keys");
-  EXPECT_EQ(p.keys, (std::vector<std::string>{"pgdn", "esc", "1"}));
-  EXPECT_TRUE(p.prints_reals);
-  EXPECT_EQ(p.reads, (std::vector<std::string>{"a.txt", "b.txt"}));
-  EXPECT_EQ(p.creates, (std::vector<std::string>{"c.dat"}));
-  EXPECT_TRUE(p.starts_in_its_folder());
-  const std::vector<std::string> answers = {"1\n", "\x1b[6~", std::string("\0P", 2), " A",
-                                            "a\\b\r\t"};
-  EXPECT_EQ(p.dialogue, answers);
-  EXPECT_EQ(p.bench_dialogue, answers) << "the dialogue, when no other is given";
+// The list's lines of `adder`, each "adder<TAB>KEY<TAB>VALUE".
+std::string listed(const std::vector<std::pair<std::string, std::string>>& values) {
+  std::string text;
+  for (const auto& [key, value] : values) text += "adder\t" + key + "\t" + value + "\n";
+  return text;
 }
 
-TEST(ProgramDeclaration, ABenchDialogueOfItsOwn) {
-  Program p;
-  std::string error;
-  ASSERT_TRUE(
-      program_list::parse("adder", kPlain + "dialogue: 1\\n 2\\n\nbench-dialogue: 0\\n", p, error))
-      << error;
-  EXPECT_EQ(p.dialogue, (std::vector<std::string>{"1\n", "2\n"}));
-  EXPECT_EQ(p.bench_dialogue, (std::vector<std::string>{"0\n"}));
-  EXPECT_FALSE(p.starts_in_its_folder());
-  EXPECT_FALSE(p.prints_reals);
+TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
+  struct Case {
+    const char* what;
+    std::string declaration;
+    std::vector<std::string> files;
+    std::string list;
+    std::string table;
+  };
+  // Every line of a Windows checkout ends in CR LF: no value keeps the CR.
+  std::string crlf =
+      "# a comment\r\n"
+      "about:  adds two numbers; then stops \r\n"
+      "about-hu: összead \"két\" számot\r\n"
+      "encoding: cp1250\r\n"
+      "\r\n"
+      "input: keys\r\n"
+      "keys: pgdn  esc 1\r\n"
+      "prints-reals: yes\r\n"
+      "reads: a.txt  b.txt\r\n"
+      "creates: c.dat\r\n"
+      "dialogue: 1\\n x\r\n";
+  const std::vector<Case> cases = {
+      {"CR LF line ends, every key",
+       crlf,
+       {"a.txt", "b.txt"},
+       listed({{"about", "adds two numbers; then stops"},
+               {"about-hu", "összead \"két\" számot"},
+               {"encoding", "cp1250"},
+               {"input", "keys"},
+               {"keys", "pgdn esc 1"},
+               {"prints-reals", "yes"},
+               {"reads", "a.txt b.txt"},
+               {"creates", "c.dat"},
+               {"dialogue", "1\\x0a x"},
+               {"bench-dialogue", "1\\x0a x"}}),
+       "{\"adder\"s, \"adds two numbers; then stops\"s, \"összead \\\"két\\\" számot\"s, "
+       "\"cp1250\"s, \"keys\"s, {\"pgdn\", \"esc\", \"1\"}, true, {\"a.txt\"s, \"b.txt\"s}, "
+       "{\"c.dat\"s}, {\"1\\012\"s, \"x\"s}, {\"1\\012\"s, \"x\"s}},\n"},
+      // Each escape as its byte: in octal for C++, three digits so that no
+      // digit after it joins it; as \xHH for printf '%b', a blank in an
+      // answer too.
+      {"escapes in a dialogue",
+       kPlain + "dialogue: 1\\n \\e[6~ \\0P \\x20\\x41 a\\\\b\\r\\t \\x00\\x7e\"?\n",
+       {},
+       listed({{"about", "adds"},
+               {"about-hu", "összead"},
+               {"encoding", "utf-8"},
+               {"input", "answers"},
+               {"keys", ""},
+               {"prints-reals", "no"},
+               {"reads", ""},
+               {"creates", ""},
+               {"dialogue", "1\\x0a \\x1b[6~ \\x00P \\x20A a\\x5cb\\x0d\\x09 \\x00~\\x22\\x3f"},
+               {"bench-dialogue",
+                "1\\x0a \\x1b[6~ \\x00P \\x20A a\\x5cb\\x0d\\x09 \\x00~\\x22\\x3f"}}),
+       "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
+       "{\"1\\012\"s, \"\\033[6~\"s, \"\\000P\"s, \"\\040A\"s, \"a\\134b\\015\\011\"s, "
+       "\"\\000~\\042\\077\"s}, "
+       "{\"1\\012\"s, \"\\033[6~\"s, \"\\000P\"s, \"\\040A\"s, \"a\\134b\\015\\011\"s, "
+       "\"\\000~\\042\\077\"s}},\n"},
+      {"a bench dialogue of its own",
+       kPlain + "dialogue: 1\\n 2\\n\n# shorter\nbench-dialogue:  0\\n \n",
+       {},
+       listed({{"about", "adds"},
+               {"about-hu", "összead"},
+               {"encoding", "utf-8"},
+               {"input", "answers"},
+               {"keys", ""},
+               {"prints-reals", "no"},
+               {"reads", ""},
+               {"creates", ""},
+               {"dialogue", "1\\x0a 2\\x0a"},
+               {"bench-dialogue", "0\\x0a"}}),
+       "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
+       "{\"1\\012\"s, \"2\\012\"s}, {\"0\\012\"s}},\n"},
+      {"an empty dialogue, and so the bench's",
+       kPlain + "dialogue:\n",
+       {},
+       listed({{"about", "adds"},
+               {"about-hu", "összead"},
+               {"encoding", "utf-8"},
+               {"input", "answers"},
+               {"keys", ""},
+               {"prints-reals", "no"},
+               {"reads", ""},
+               {"creates", ""},
+               {"dialogue", ""},
+               {"bench-dialogue", ""}}),
+       "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
+       "{}, {}},\n"},
+  };
+  for (const auto& c : cases) {
+    Read r = read(c.declaration, c.files);
+    ASSERT_TRUE(r.passed) << c.what << "\n" << r.err;
+    EXPECT_EQ(r.list, c.list) << c.what;
+    EXPECT_EQ(r.table, c.table) << c.what;
+  }
 }
 
-TEST(ProgramDeclaration, RefusesWhatItCannotRead) {
+TEST(ProgramReader, RefusesWhatItCannotRead) {
   struct Case {
     std::string text;
     std::string error;  // a part of the error
@@ -157,49 +272,56 @@ TEST(ProgramDeclaration, RefusesWhatItCannotRead) {
       {"about: x\nencoding: utf-8\ninput: answers\nprints-reals: no\ndialogue:\n",
        "no about-hu line"},
       {kPlain + "dialogue:\ndialogue: 1\\n\n", ":7: dialogue given twice"},
-      {kPlain + "dialogue:\nname: adder\n", ":7: not a line 'KEY: value' of a known key"},
-      {kPlain + "dialogue:\njust words\n", ":7: not a line"},
-      {" " + kPlain + "dialogue:\n", ":1: not a line"},
-      {"about:\nencoding: utf-8\ninput: answers\nprints-reals: no\ndialogue:\n",
-       ":1: '' is no value about takes"},
-      {"about: x\nencoding: utf8\ninput: answers\nprints-reals: no\ndialogue:\n",
-       ":2: 'utf8' is no value encoding takes"},
-      {"about: x\nencoding: utf-8\ninput: key\nprints-reals: no\ndialogue:\n",
-       ":3: 'key' is no value input takes"},
-      {"about: x\nencoding: utf-8\ninput: keys\nprints-reals: 1\ndialogue:\n",
-       ":4: '1' is no value prints-reals takes"},
+      {kPlain + "dialogue:\nname: adder\n", ":7: 'name: adder' is no line 'KEY: value'"},
+      {kPlain + "dialogue:\njust words\n", ":7: 'just words' is no line"},
+      {" " + kPlain + "dialogue:\n", ":1: ' about: adds' is no line"},
+      {"about:\nabout-hu: y\nencoding: utf-8\ninput: answers\nprints-reals: no\ndialogue:\n",
+       "'about: ': about takes a line of text"},
+      {"about: x\nabout-hu: y\nencoding: utf8\ninput: answers\nprints-reals: no\ndialogue:\n",
+       "'encoding: utf8': encoding takes utf-8 or cp1250"},
+      {"about: x\nabout-hu: y\nencoding: utf-8\ninput: key\nprints-reals: no\ndialogue:\n",
+       "'input: key': input takes keys or answers"},
+      {"about: x\nabout-hu: y\nencoding: utf-8\ninput: keys\nprints-reals: 1\ndialogue:\n",
+       "'prints-reals: 1': prints-reals takes yes or no"},
       // The keys a key program waits for: named by such a program only, each one
       // the page's key bar has.
       {kPlain + "dialogue:\nkeys: any\n", "whose input is keys names the keys"},
       {"about: x\nabout-hu: y\nencoding: utf-8\ninput: keys\nprints-reals: no\ndialogue:\n",
        "whose input is keys names the keys"},
-      {kPlain + "dialogue:\nkeys: esc left\n", ":7: 'esc left' is no value keys takes"},
-      {kPlain + "dialogue:\nkeys: 10\n", ":7: '10' is no value keys takes"},
-      {kPlain + "dialogue: 1\\n\nbench-dialogue:\n", ":7: '' is no value bench-dialogue takes"},
+      {"about: x\nabout-hu: y\nencoding: utf-8\ninput: keys\nkeys: esc left\nprints-reals: "
+       "no\ndialogue:\n",
+       "'left' is no key keys: takes"},
+      {"about: x\nabout-hu: y\nencoding: utf-8\ninput: keys\nkeys: 10\nprints-reals: "
+       "no\ndialogue:\n",
+       "'10' is no key keys: takes"},
+      {kPlain + "dialogue: 1\\n\nbench-dialogue:\n", "an empty bench-dialogue"},
+      {kPlain + "dialogue:\nreads: missing.txt\n", "it reads missing.txt, which its folder lacks"},
       // What printf '%b' in the scripts would read otherwise.
-      {kPlain + "dialogue: \\01\n", "\\0 before an octal digit in '\\01'"},
-      {kPlain + "dialogue: \\x1\n", "\\x without two hex digits in '\\x1'"},
+      {kPlain + "dialogue: \\01\n", "\\0 before an octal digit"},
+      {kPlain + "dialogue: \\x1\n", "\\x without two hex digits"},
       {kPlain + "dialogue: \\xg0\n", "\\x without two hex digits"},
       {kPlain + "dialogue: a\\q\n", "an escape other than"},
       {kPlain + "dialogue: a\\\n", "an escape other than"},
+      {kPlain + "dialogue: 1\\n\nbench-dialogue: \\x4\n", "\\x without two hex digits"},
   };
   for (const auto& c : cases) {
-    Program p;
-    std::string error;
-    EXPECT_FALSE(program_list::parse("adder", c.text, p, error)) << c.text;
-    EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n" << error;
+    Read r = read(c.text);
+    EXPECT_FALSE(r.passed) << c.text;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << c.text << "\n" << r.err;
   }
 }
 
-TEST(ProgramDeclaration, AFolderWithoutOneIsAFault) {
-  testing_support::TempDir dir;
-  std::filesystem::create_directory(dir.file("adder"));
-  std::filesystem::create_directory(dir.file("bare"));
-  testing_support::write_file(dir.file("adder/program.txt"), kPlain + "dialogue: 1\\n\n");
-  testing_support::write_file(dir.file("notes.txt"), "not a program");
-  const auto list = program_list::read_folder(dir.path());
-  EXPECT_EQ(list.error, "programs/bare has no program.txt");
-  EXPECT_EQ(names(list.programs), std::vector<std::string>{"adder"});
+TEST(ProgramReader, AFolderWithoutADeclarationIsAFault) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("programs/bare"));
+  write_file(dir.file("programs/bare/CMakeLists.txt"), "");
+  write_file(dir.file("programs/notes.txt"), "not a program");
+  auto r = testing_support::run_program(
+      SUITE_CMAKE_COMMAND, "", dir.path(), std::chrono::seconds(30),
+      {"-DPROGRAMS_DIR=" + dir.file("programs"), "-DOUTPUT_DIR=" + dir.file("out"), "-P",
+       SUITE_SOURCE_DIR "/cmake/ProgramList.cmake"});
+  EXPECT_TRUE(r.exited && r.status != 0);
+  EXPECT_NE(r.err.find("programs/bare has no program.txt"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -20,9 +20,7 @@
 
 namespace {
 
-std::vector<program_list::Program> listed() {
-  return program_list::read_folder(SUITE_SOURCE_DIR "/programs").programs;
-}
+const std::vector<program_list::Program>& listed() { return program_list::programs(); }
 
 using testing_support::RunResult;
 using testing_support::TempDir;

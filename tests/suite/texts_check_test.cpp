@@ -1,6 +1,7 @@
 // cmake/CheckProgramTexts.cmake, which the build runs on each program, stops
-// the build when a program's sources disagree with its declared encoding or
-// input. Tried here on small made-up programs.
+// the build when a program's start or texts disagree with its declared
+// encoding, or its key reads with its declared input. Tried here on small
+// made-up programs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,15 +82,12 @@ TEST(TextsCheck, RefusesADisagreement) {
        plain, "does not start it with console::start_program(console::Encoding::cp1250)"},
       {"not started at all", "utf-8", "answers", "int main() {}\n", plain,
        "console::start_program(console::Encoding::utf8)"},
+      {"started in both encodings", "utf-8", "answers",
+       "int main() {\n" + kUtf8Start + kCp1250Start + "}\n", plain,
+       "does not start it with console::start_program(console::Encoding::utf8) alone"},
       {"a Windows-1250 text in a UTF-8 program", "utf-8", "answers",
        "int main() {\n" + kUtf8Start + "}\n", "const char* kCim = console::cp1250<u8\"Cím\">;\n",
-       "osszead.cpp writes in the other: cp1250<"},
-      {"the Windows-1250 answer messages in a UTF-8 program", "utf-8", "answers",
-       "int main() {\n" + kUtf8Start + "  ask(n, console::kCp1250Messages);\n}\n", plain,
-       "main.cpp writes in the other: kCp1250Messages"},
-      {"the UTF-8 answer messages in a Windows-1250 program", "cp1250", "answers",
-       "int main() {\n" + kCp1250Start + "  ask(n, console::kUtf8Messages);\n}\n", plain,
-       "main.cpp writes in the other: kUtf8Messages"},
+       "osszead.cpp writes a Windows-1250 text (cp1250<>)"},
       {"a UTF-8 text in a Windows-1250 program", "cp1250", "answers",
        "int main() {\n" + kCp1250Start + "}\n", "const char* kCim = \"Összeadás\";\n",
        "osszead.cpp has a text outside cp1250<u8\"...\"> with '\xC3\x96'"},

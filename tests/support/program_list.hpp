@@ -1,12 +1,12 @@
 #pragma once
 
 // The programs of the suite as their folders declare them, each in its
-// programs/NAME/program.txt: the tests' one reader of those declarations.
-// Plain C++ (no GoogleTest, no POSIX), so that the Windows console test
-// compiles it in too. The format is docs/developing.md's ("Adding a program").
+// programs/NAME/program.txt. The build reads and checks the declarations
+// once (cmake/ProgramList.cmake) and writes them as a table, compiled in
+// here. Plain C++ (no GoogleTest, no POSIX), so that the Windows console test
+// compiles it in too.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace program_list {
@@ -33,31 +33,13 @@ struct Program {
   bool starts_in_its_folder() const { return !reads.empty(); }
 };
 
-// Every program, in name order; `error` is empty when every declaration was
-// read without a fault, and otherwise names the first.
-struct List {
-  std::vector<Program> programs;
-  std::string error;
-};
-
-// The declarations of `programs_folder`: each folder in it is a program.
-List read_folder(const std::string& programs_folder);
-
-// Declarations given as (name, text) pairs, as a build compiles them in.
-List parse_all(const std::vector<std::pair<std::string, std::string>>& declarations);
-
-// One declaration; false, with `error` saying where and what, on a fault.
-bool parse(const std::string& name, const std::string& text, Program& program, std::string& error);
-
-// A dialogue's value: answers separated by blanks, written with the escapes
-// \n \r \t \e \0 \\ and \xHH (two hex digits; a blank in an answer is \x20).
-bool parse_dialogue(const std::string& value, std::vector<std::string>& answers,
-                    std::string& error);
+// Every program, in name order, as the build read them.
+const std::vector<Program>& programs();
 
 // The answers one after another, as a run reads them.
 std::string joined(const std::vector<std::string>& answers);
 
 // The program named, or nullptr.
-const Program* find(const std::vector<Program>& programs, const std::string& name);
+const Program* find(const std::string& name);
 
 }  // namespace program_list

@@ -70,14 +70,6 @@ struct Case {
 #define PAGED_WINDOW(first, second) "\r\nSsz. Elem\r\n" first second
 #define STORE_MENU u8"\r\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0"
 
-// The programs as their folders declare them, compiled in by the build.
-const program_list::List& declared() {
-  static const program_list::List list = program_list::parse_all({
-#include "program_declarations.inc"
-  });
-  return list;
-}
-
 // A dialogue's bytes as keys typed: a line break is Enter, the byte 0 and the
 // code after it a key without a character, any other byte its character.
 std::wstring typed_keys(const std::string& bytes) {
@@ -100,7 +92,7 @@ std::wstring typed_keys(const std::string& bytes) {
 // gives them: each dialogue still ends its program.
 std::vector<Case> code_page_cases() {
   std::vector<Case> cases;
-  for (const auto& p : declared().programs) {
+  for (const auto& p : program_list::programs()) {
     cases.push_back({p.name.c_str(), p.name.c_str(), true,
                      typed_keys(program_list::joined(p.dialogue)), nullptr, L"", kNoEvent, 0,
                      nullptr});
@@ -349,10 +341,6 @@ std::wstring wide(const std::string& ascii) {
   return text;
 }
 
-const program_list::Program* declared_program(const char* name) {
-  return program_list::find(declared().programs, name);
-}
-
 // The files a program makes in its folder, and those it reads there.
 void remove_folder(const std::wstring& folder, const program_list::Program* p) {
   if (p != nullptr) {
@@ -388,7 +376,7 @@ Result run_case(const Case& c) {
     std::fprintf(stderr, "%s: %s\n", c.name, what);
     ok = false;
   };
-  const program_list::Program* program = declared_program(c.program);
+  const program_list::Program* program = program_list::find(c.program);
   if (program == nullptr) {
     fail("no folder of programs/ declares it");
     return Result::failed;
@@ -527,10 +515,6 @@ Result run_case(const Case& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!declared().error.empty()) {
-    std::fprintf(stderr, "%s\n", declared().error.c_str());
-    return 1;
-  }
   const std::vector<Case> cases = all_cases();
   if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
     for (const auto& c : cases) std::printf("%s\n", c.name);

@@ -1,7 +1,9 @@
 // What the browser tests share: the site served on a free local port, headless
-// Chromium driven by playwright-core, and a program's page read off its
-// terminal's screen. CTest gives SUITE_SITE_DIR (the site built),
-// SUITE_CHROMIUM (the browser) and NODE_PATH (where npm put playwright-core).
+// Chromium driven by playwright-core, a program's page read off its
+// terminal's screen, and the programs as the build read their declarations.
+// CTest gives SUITE_SITE_DIR (the site built), SUITE_PROGRAM_LIST (the build's
+// list of the programs), SUITE_CHROMIUM (the browser) and NODE_PATH (where npm
+// put playwright-core).
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
@@ -42,14 +44,19 @@ async function stop() {
 // A fresh page (its own storage) in a browser that prefers `locale`, at
 // `query` (such as "?program=base-convert"). Errors on the page fail the test.
 // A narrow page is a phone's, touched rather than clicked; `phone` makes it a
-// phone's in full (a mobile browser, its pointer coarse).
-async function open(query = "", { locale = "hu-HU", width = 1100, height = 900, phone = false } = {}) {
+// phone's in full (a mobile browser, its pointer coarse). With `clock` (ms
+// since 1970) the page's clock stands still there.
+async function open(
+  query = "",
+  { locale = "hu-HU", width = 1100, height = 900, phone = false, clock = null } = {},
+) {
   const context = await shared.browser.newContext({
     locale,
     viewport: { width, height },
     hasTouch: phone || width < 600,
     isMobile: phone,
   });
+  if (clock !== null) await context.clock.setFixedTime(clock);
   const page = await context.newPage();
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
@@ -146,6 +153,36 @@ function pagerSource() {
     .split("\n");
 }
 
+// The programs, in name order, as the build read their folders' declarations
+// and wrote them for the scripts (programs.list: NAME, KEY and VALUE a line):
+// each as { name, about, "about-hu", encoding, input, keys, "prints-reals",
+// reads, creates, dialogue, "bench-dialogue" }, its lists as arrays and its
+// dialogues as an array of answers, each the Buffer of its bytes.
+function programs() {
+  const file = process.env.SUITE_PROGRAM_LIST;
+  assert.ok(file && fs.existsSync(file), `no list of programs at ${file}`);
+  const all = new Map();
+  for (const line of fs.readFileSync(file, "utf8").split("\n")) {
+    if (line === "" || line.startsWith("#")) continue;
+    const [name, key, value] = line.split("\t");
+    if (!all.has(name)) all.set(name, { name });
+    all.get(name)[key] = value;
+  }
+  const words = (value) => value.split(" ").filter((word) => word !== "");
+  // An answer's bytes: \xHH as the list writes each byte outside printable ASCII.
+  const bytes = (answer) =>
+    Buffer.from(answer.replace(/\\x([0-9a-f]{2})|./gs, (all, hex) =>
+      hex === undefined ? all : String.fromCharCode(parseInt(hex, 16))), "latin1");
+  return [...all.values()].map((p) => ({
+    ...p,
+    keys: words(p.keys),
+    reads: words(p.reads),
+    creates: words(p.creates),
+    dialogue: words(p.dialogue).map(bytes),
+    "bench-dialogue": words(p["bench-dialogue"]).map(bytes),
+  }));
+}
+
 // ---- indexed-store at the page ----
 
 const menu = "Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0";
@@ -234,6 +271,8 @@ const ended = {
 
 module.exports = {
   base: () => shared.base,
+  site,
+  programs,
   start,
   stop,
   open,

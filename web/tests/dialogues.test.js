@@ -1,255 +1,145 @@
-// Every program in the page: one whole dialogue, typed into its terminal
-// as a learner types it and read off the screen, to the page's word that it
-// has ended.
+// Every program in the page, as the build lists them: the dialogue its folder
+// declares, typed into its terminal as a learner types it, to the page's word
+// that it has ended. The screen is what the same program writes for that
+// dialogue through pipes, under node, with the answers' echo beside it.
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
+const { spawnSync } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
 const web = require("./browser.js");
 
-// heap-sort and quick-sort draw ten numbers from 0 to 20, then write them
-// sorted by `order`.
-function drawnAndSorted(order) {
-  return (lines) => {
-    assert.equal(lines.length, 5, lines.join("\n"));
-    assert.equal(lines[0], "Rendezés előtt");
-    assert.equal(lines[2], "Rendezés után");
-    const drawn = lines[1].split(" ").map(Number);
-    assert.equal(drawn.length, 10);
-    for (const n of drawn) assert.ok(Number.isInteger(n) && n >= 0 && n <= 20, lines[1]);
-    assert.equal(lines[3], [...drawn].sort(order).join(" "));
-  };
-}
+// One clock for the page and the piped run, which never moves: heap-sort and
+// quick-sort draw their numbers from it.
+const clock = Date.UTC(2026, 0, 1, 12, 0, 0);
 
 before(web.start);
 after(web.stop);
 
-// Each step waits until the screen ends with `shown`, then types `typed`
-// (text, then Enter when `enter` is not false) or presses `keys`.
-const dialogues = {
-  "indexed-store": {
-    steps: [
-      { shown: "Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0", keys: ["1"] },
-      { shown: "Azonosító (max 1 karakter):", typed: "k" },
-      { shown: "Információ (max 3 karakter):", typed: "kő" },
-      { shown: "Kilépés:0", keys: ["3"] },
-      { shown: "Kilépés:0", keys: ["0"] },
-    ],
-    screen: [
-      "",
-      "Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0",
-      "Azonosító (max 1 karakter):k",
-      "Információ (max 3 karakter):kő",
-      "",
-      "Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0",
-      "",
-      "Indextábla",
-      "Ind Az-ó Poz",
-      "0.       1",
-      "1.  k    0",
-      "2.       1",
-      "3.       2",
-      "4.       3",
-      "5.       4",
-      "",
-      "Adatfájl",
-      "Ssz Az-ó Inf-ó",
-      "0.  k    kő",
-      "",
-      "Elemek száma:1",
-      "",
-      "Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0",
-    ],
-  },
-  "paged-list": {
-    steps: [
-      { shown: "Adatok száma (0-10):", typed: "3" },
-      { shown: "1. adat:", typed: "7" },
-      { shown: "2. adat:", typed: "8" },
-      { shown: "3. adat:", typed: "9" },
-      { shown: "Egy képernyőn lévő adatok száma (1-10):", typed: "2" },
-      { shown: "  2. 8", keys: ["Escape"] },
-    ],
-    screen: [
-      "Adatok száma (0-10):3",
-      "1. adat:7",
-      "2. adat:8",
-      "3. adat:9",
-      "Egy képernyőn lévő adatok száma (1-10):2",
-      "",
-      "Ssz. Elem",
-      "  1. 7",
-      "  2. 8",
-    ],
-  },
-  "heap-sort": { steps: [], check: drawnAndSorted((a, b) => b - a) },
-  "quick-sort": { steps: [], check: drawnAndSorted((a, b) => a - b) },
-  "ring-puzzle": {
-    steps: [{ shown: "A gyűrűk száma (1-9):", typed: "2" }],
-    keysUntilEnd: true,
-    screen: ["A gyűrűk száma (1-9):2", "Kezdőállapot", "11", "1. lépés", "10", "2. lépés", "00"],
-  },
-  "digit-expr": {
-    steps: [{ shown: "A kiértékelendő kifejezés:", typed: "9-2+4" }],
-    screen: ["A kiértékelendő kifejezés:9-2+4", "Helyes kifejezés, értéke:11"],
-  },
-  "base-convert": {
-    steps: [
-      { shown: "A konvertálandó pozitív egész szám:", typed: "255" },
-      { shown: "A számrendszer alapszáma (2-16):", typed: "16" },
-    ],
-    screen: [
-      "A konvertálandó pozitív egész szám:255",
-      "A számrendszer alapszáma (2-16):16",
-      "FF",
-    ],
-  },
-  "char-stats": {
-    steps: [{ shown: "A sztring:", typed: "alma" }],
-    screen: [
-      "A sztring:alma",
-      "A különböző jelek és darabszámuk:",
-      "a   2 db",
-      "l   1 db",
-      "m   1 db",
-    ],
-  },
-  "distinct-chars": {
-    steps: [{ shown: "A sztring:", typed: "alma" }],
-    screen: ["A sztring:alma", "A különböző karakterek száma:3"],
-  },
-  "text-pager": {
-    steps: [],
-    keysUntilEnd: true,
-    // Its own source, from its web build: every line, as the file has it.
-    screen: web.pagerSource().slice(0, -1),
-  },
-  "shop-debts": {
-    steps: [
-      { shown: "Termékek száma (1-10):", typed: "1" },
-      { shown: "Üzletek száma (1-20):", typed: "2" },
-      { shown: "Neve:", typed: "tej" },
-      { shown: "Egységára:", typed: "300" },
-      { shown: "tej:", typed: "2" },
-      { shown: "tej:", typed: "5" },
-    ],
-    screen: [
-      "Termékek száma (1-10):1",
-      "Üzletek száma (1-20):2",
-      "1. termék",
-      "Neve:tej",
-      "Egységára:300",
-      "1. üzletnek szállított mennyiségek",
-      "tej:2",
-      "2. üzletnek szállított mennyiségek",
-      "tej:5",
-      "Tartozások",
-      "1. üzlet:600",
-      "2. üzlet:1500",
-    ],
-  },
-  "column-purge": {
-    steps: [
-      { shown: "Sorok száma (1-10):", typed: "2" },
-      { shown: "Oszlopok száma (1-10):", typed: "3" },
-      { shown: "1. sor 1. elem:", typed: "1" },
-      { shown: "1. sor 2. elem:", typed: "2" },
-      { shown: "1. sor 3. elem:", typed: "3" },
-      { shown: "2. sor 1. elem:", typed: "1" },
-      { shown: "2. sor 2. elem:", typed: "5" },
-      { shown: "2. sor 3. elem:", typed: "3" },
-    ],
-    screen: [
-      "Sorok száma (1-10):2",
-      "Oszlopok száma (1-10):3",
-      "1. sor 1. elem:1",
-      "1. sor 2. elem:2",
-      "1. sor 3. elem:3",
-      "2. sor 1. elem:1",
-      "2. sor 2. elem:5",
-      "2. sor 3. elem:3",
-      "A megadott mátrix",
-      "     1     2     3",
-      "     1     5     3",
-      "Az eredmény mátrix",
-      "     2",
-      "     5",
-    ],
-  },
-  "mean-deviation": {
-    steps: [
-      { shown: "Adatok száma (1-10):", typed: "3" },
-      { shown: "1. adat:", typed: "1" },
-      { shown: "2. adat:", typed: "2" },
-      { shown: "3. adat:", typed: "4" },
-    ],
-    screen: [
-      "Adatok száma (1-10):3",
-      "1. adat:1",
-      "2. adat:2",
-      "3. adat:4",
-      "Átlag :2.33",
-      "Szórás:1.25",
-    ],
-  },
-  "positive-stats": {
-    steps: [
-      { shown: "Adatok száma:", typed: "3" },
-      { shown: "1. adat:", typed: "-1" },
-      { shown: "2. adat:", typed: "2.5" },
-      { shown: "3. adat:", typed: "0" },
-    ],
-    screen: [
-      "Adatok száma:3",
-      "1. adat:-1",
-      "2. adat:2.5",
-      "3. adat:0",
-      "A pozitív adatok maximuma:2.50",
-      "A pozitív adatok átlaga:2.50",
-    ],
-  },
-  "monotone-check": {
-    steps: [
-      { shown: "Adatok száma (>1):", typed: "3" },
-      { shown: "1. adat:", typed: "1" },
-      { shown: "2. adat:", typed: "2" },
-      { shown: "3. adat:", typed: "2" },
-    ],
-    screen: ["Adatok száma (>1):3", "1. adat:1", "2. adat:2", "3. adat:2", "Monoton növők!"],
-  },
-  "circle-metrics": {
-    steps: [{ shown: "A kör sugara:", typed: "2" }],
-    screen: ["A kör sugara:2", "Terület:12.56", "Kerület:12.56"],
-  },
+// The keys a dialogue's bytes stand for, as a keyboard sends them: a
+// terminal's sequence or a Windows console's code (the byte 0 and a scan code)
+// for a key without a character, Esc alone, Enter for a line feed.
+const NAMED = {
+  "\x1b[A": "ArrowUp", "\x1b[B": "ArrowDown", "\x1b[C": "ArrowRight", "\x1b[D": "ArrowLeft",
+  "\x1b[H": "Home", "\x1b[F": "End", "\x1b[1~": "Home", "\x1b[4~": "End",
+  "\x1b[5~": "PageUp", "\x1b[6~": "PageDown",
+  "\0H": "ArrowUp", "\0P": "ArrowDown", "\0K": "ArrowLeft", "\0M": "ArrowRight",
+  "\0G": "Home", "\0O": "End", "\0I": "PageUp", "\0Q": "PageDown",
+  "\x1b": "Escape", "\n": "Enter",
 };
 
-for (const [name, dialogue] of Object.entries(dialogues)) {
-  test(`${name}: a whole dialogue in the page`, async () => {
-    const page = await web.openProgram(name);
-    for (const step of dialogue.steps) {
-      await web.waitForScreen(page, step.shown);
-      if (step.keys) {
-        await web.press(page, ...step.keys);
-      } else {
-        await web.type(page, step.typed);
-        await web.press(page, "Enter");
-      }
+// Each key as { key } to press or { text } to type, with the echo it has when
+// an answer takes it: its character, a line break for Enter, none for a key
+// without a character.
+function keysOf(dialogue, encoding) {
+  const text = new TextDecoder(encoding === "cp1250" ? "windows-1250" : "utf-8").decode(
+    Buffer.concat(dialogue),
+  );
+  const keys = [];
+  for (let at = 0; at < text.length;) {
+    const named = Object.keys(NAMED)
+      .filter((sequence) => text.startsWith(sequence, at))
+      .sort((a, b) => b.length - a.length)[0];
+    if (named !== undefined) {
+      keys.push({ key: NAMED[named], echo: named === "\n" ? "\n" : "" });
+      at += named.length;
+    } else {
+      const character = String.fromCodePoint(text.codePointAt(at));
+      keys.push({ text: character, echo: character });
+      at += character.length;
     }
-    if (dialogue.keysUntilEnd) {
-      // A key a screen, until the program has shown them all.
-      for (let pressed = 0; (await web.state(page)) === "running"; ++pressed) {
-        assert.ok(pressed < 200, "the program never ended");
-        await web.press(page, "x");
-        await page.waitForTimeout(20);
-      }
+  }
+  return keys;
+}
+
+// What the program writes for its dialogue through pipes, under node, as the
+// page shows text: a program that reads a file of its own runs beside it,
+// the others in a folder of their own.
+function piped(program) {
+  const folder =
+    program.reads.length > 0
+      ? path.join(__dirname, "..", "..", "programs", program.name)
+      : fs.mkdtempSync(path.join(os.tmpdir(), "dialogue-"));
+  const run = spawnSync(
+    process.execPath,
+    ["--require", path.join(__dirname, "fixed-clock.js"), path.join(web.site, "bin", `${program.name}.js`)],
+    { input: Buffer.concat(program.dialogue), cwd: folder, env: { ...process.env, SUITE_CLOCK: String(clock) } },
+  );
+  if (program.reads.length === 0) fs.rmSync(folder, { recursive: true, force: true });
+  assert.equal(run.status, 0, `${program.name} through pipes: ${run.stderr}`);
+  const decoder = new TextDecoder(program.encoding === "cp1250" ? "windows-1250" : "utf-8");
+  return decoder.decode(run.stdout).replace(/\r\n/g, "\n");
+}
+
+// Whether `screen` is `output` with some of the keys' echoes put in, each
+// where it stands, in their order: a key's echo is there or not (a key wait
+// takes a key unechoed). Worked out over the states (at in screen, keys gone
+// by, echoes taken).
+function echoedIn(screen, output, keys) {
+  let states = new Set(["0,0"]);
+  const close = (set, at) => {
+    // A key may go by unechoed: every state reaches those with more keys gone.
+    for (const state of set) {
+      const [gone, echoed] = state.split(",").map(Number);
+      if (gone < keys.length) set.add(`${gone + 1},${echoed}`);
+    }
+    return set;
+  };
+  for (let at = 0; at <= screen.length; ++at) {
+    close(states, at);
+    if (at === screen.length) break;
+    const next = new Set();
+    for (const state of states) {
+      const [gone, echoed] = state.split(",").map(Number);
+      if (output[at - echoed] === screen[at]) next.add(state);
+      if (gone < keys.length && keys[gone].echo === screen[at]) next.add(`${gone + 1},${echoed + 1}`);
+    }
+    states = next;
+    if (states.size === 0) return false;
+  }
+  return [...states].some((state) => screen.length - Number(state.split(",")[1]) === output.length);
+}
+
+// As the page's screen shows text: each line without its trailing blanks, and
+// no empty lines at the end.
+function asShown(text) {
+  return text.split("\n").map((line) => line.replace(/\s+$/, "")).join("\n").replace(/\n+$/, "");
+}
+
+for (const program of web.programs()) {
+  test(`${program.name}: its dialogue in the page, as through pipes`, async () => {
+    const output = asShown(piped(program));
+    const keys = keysOf(program.dialogue, program.encoding);
+    const page = await web.open(`?program=${program.name}`, { clock });
+    await page.waitForFunction(() => !["list", "loading"].includes(document.body.dataset.state), null, {
+      timeout: 15000,
+    });
+    await page.locator("#terminal textarea").focus();
+    for (const key of keys) {
+      if (key.key) await web.press(page, key.key);
+      else await web.type(page, key.text);
+    }
+    // Through pipes the end of the dialogue is the end of input, which passes a
+    // pause: here a key does, at each pause still to come.
+    for (let pressed = 0; (await web.state(page)) === "running"; ++pressed) {
+      if (pressed === 0) await page.waitForTimeout(200);
+      if ((await web.state(page)) !== "running") break;
+      assert.ok(program.keys.includes("any"), "it waits for more than its dialogue");
+      assert.ok(pressed < 200, "the program never ended");
+      await web.press(page, "x");
+      await page.waitForTimeout(20);
     }
     await web.waitForScreen(page, web.ended.hu);
     assert.equal(await web.state(page), "ended");
     const shown = await web.screen(page);
-    if (dialogue.check) {
-      dialogue.check(shown.split("\n"));
-    } else {
-      assert.equal(shown, [...dialogue.screen, web.ended.hu].join("\n"));
-    }
+    assert.ok(shown.endsWith(`\n${web.ended.hu}`), shown);
+    const screen = asShown(shown.slice(0, -web.ended.hu.length));
+    assert.ok(
+      echoedIn(screen, output, keys),
+      `the page showed\n${screen}\n--- through pipes it wrote\n${output}`,
+    );
     await web.close(page);
   });
 }

@@ -4,27 +4,13 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const path = require("node:path");
 const web = require("./browser.js");
 
 before(web.start);
 after(web.stop);
 
-// The programs as their folders declare them (programs/NAME/program.txt).
-const programs = path.join(__dirname, "..", "..", "programs");
-const listed = fs
-  .readdirSync(programs)
-  .filter((name) => fs.existsSync(path.join(programs, name, "program.txt")))
-  .sort()
-  .map((name) => {
-    const declared = {};
-    for (const line of fs.readFileSync(path.join(programs, name, "program.txt"), "utf8").split("\n")) {
-      const match = /^([a-z-]+):\s*(.*?)\s*$/.exec(line);
-      if (match) declared[match[1]] = match[2];
-    }
-    return { name, en: declared.about, hu: declared["about-hu"] };
-  });
+// The programs as their folders declare them, as the build read them.
+const listed = web.programs().map((p) => ({ name: p.name, en: p.about, hu: p["about-hu"] }));
 
 async function shownList(page) {
   return page.$$eval("#programs li a", (links) =>

@@ -23,6 +23,26 @@ async function tap(page, label) {
   await page.locator("#keys button", { hasText: label }).tap();
 }
 
+// A button's label for each key a folder may declare (keys:), in Hungarian;
+// a digit is its own.
+const LABELS = {
+  esc: "Esc", up: "↑", down: "↓", home: "Home", end: "End", pgup: "PgUp", pgdn: "PgDn",
+  any: "Bármely billentyű",
+};
+
+test("a phone: each program's bar has the keys its folder declares, then Ctrl-C and Ctrl-D", async () => {
+  for (const program of web.programs()) {
+    const page = await web.openProgram(program.name, phone);
+    assert.equal(await page.locator("#keys").isVisible(), true, program.name);
+    assert.deepEqual(
+      await buttons(page),
+      [...program.keys.map((key) => LABELS[key] ?? key), "Ctrl-C", "Ctrl-D"],
+      program.name,
+    );
+    await web.close(page);
+  }
+});
+
 test("a phone: the key bar's buttons page paged-list to and fro, and Esc leaves", async () => {
   const page = await web.openProgram("paged-list", phone);
   assert.equal(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), true);
