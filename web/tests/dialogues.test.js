@@ -122,11 +122,17 @@ for (const program of web.programs()) {
       else await web.type(page, key.text);
     }
     // Through pipes the end of the dialogue is the end of input, which passes a
-    // pause: here a key does, at each pause still to come.
+    // pause: here a key does, at each pause still to come. A program without
+    // pauses ends by itself, once what it stores is stored (the store's last
+    // save may take a while on a busy machine).
+    if (!program.keys.includes("any")) {
+      await page
+        .waitForFunction(() => document.body.dataset.state !== "running", null, { timeout: 15000 })
+        .catch(() => assert.fail("it waits for more than its dialogue"));
+    }
     for (let pressed = 0; (await web.state(page)) === "running"; ++pressed) {
       if (pressed === 0) await page.waitForTimeout(200);
       if ((await web.state(page)) !== "running") break;
-      assert.ok(program.keys.includes("any"), "it waits for more than its dialogue");
       assert.ok(pressed < 200, "the program never ended");
       await web.press(page, "x");
       await page.waitForTimeout(20);
