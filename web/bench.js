@@ -2,6 +2,7 @@
 // Chromium on this machine.
 //
 //   node web/bench.js [--check] [--runs N] [SITE]     (bash bench/run --web does this)
+//   node web/bench.js [--check] --figures FILE
 //
 // SITE is the built site (build-web/site); playwright-core is taken from the
 // npm folder beside it (build-web/npm), Chromium from the PATH. It serves the
@@ -14,7 +15,13 @@
 //
 // With --check it fails when a program's files exceed 200 KB, or when a time
 // is past three times its target (the machine is shared and noisy: the
-// target is shown, the ceiling judged).
+// target is shown, the ceiling judged), or when a judged figure is missing.
+//
+// With --figures FILE nothing is served or measured: the judged figures are
+// read from FILE, JSON of each program's { "bytes", "firstPrompt" (ms from
+// being chosen), "key" (ms, for the key programs measured) }, the programs
+// being those of the source tree's programs/ folder, and judged as measured
+// ones are.
 "use strict";
 const fs = require("node:fs");
 const path = require("node:path");
@@ -34,11 +41,19 @@ function usage(message) {
   process.exit(2);
 }
 
-const options = { check: false, runs: 5, site: path.join(__dirname, "..", "build-web", "site") };
+const options = {
+  check: false,
+  runs: 5,
+  site: path.join(__dirname, "..", "build-web", "site"),
+  figures: null,
+};
 for (let i = 2; i < process.argv.length; ++i) {
   const arg = process.argv[i];
   if (arg === "--check") {
     options.check = true;
+  } else if (arg === "--figures") {
+    options.figures = process.argv[++i];
+    if (!options.figures) usage("--figures takes a file");
   } else if (arg === "--runs") {
     options.runs = Number(process.argv[++i]);
     if (!Number.isInteger(options.runs) || options.runs < 1) usage("--runs takes a count");
@@ -48,7 +63,7 @@ for (let i = 2; i < process.argv.length; ++i) {
     options.site = path.resolve(arg);
   }
 }
-if (!fs.existsSync(path.join(options.site, "index.html"))) {
+if (options.figures === null && !fs.existsSync(path.join(options.site, "index.html"))) {
   usage(`no site at ${options.site} (build it: cmake --workflow --preset web)`);
 }
 
@@ -73,6 +88,17 @@ function playwright() {
     console.error(`bench: no playwright-core at ${beside} (the web preset's configure installs it)`);
     process.exit(1);
   }
+}
+
+// The programs as the source tree declares them: each folder of programs/
+// with a program.txt.
+function declaredPrograms() {
+  const folder = path.join(__dirname, "..", "programs");
+  return fs
+    .readdirSync(folder)
+    .filter((name) => fs.existsSync(path.join(folder, name, "program.txt")))
+    .sort()
+    .map((name) => ({ name }));
 }
 
 // The programs as the site lists them (programs.js, made by the build).
@@ -110,10 +136,11 @@ function filesOnDisk(programs) {
   walk(options.site);
   const each = {};
   for (const { name } of programs) {
-    each[name] = { size: 0, gzip: 0 };
+    // A program without its script is missing, never 0 bytes.
+    each[name] = { size: fs.existsSync(path.join(options.site, "bin", `${name}.js`)) ? 0 : null, gzip: 0 };
     for (const suffix of [".js", ".wasm"]) {
       const file = path.join(options.site, "bin", name + suffix);
-      if (!fs.existsSync(file)) continue;
+      if (!fs.existsSync(file) || each[name].size === null) continue;
       const bytes = fileBytes(file);
       each[name].size += bytes.size;
       each[name].gzip += bytes.gzip;
@@ -197,9 +224,14 @@ async function oneRun(browser, base, name, received) {
 
 const kb = (bytes) => `${(bytes / KB).toFixed(1)} KB`;
 const ms = (time) => `${time.toFixed(1)} ms`;
+// A figure as it is judged, whole: the check's message names it so.
+const exactBytes = (bytes) => `${bytes} bytes`;
+const exactMs = (time) => `${time} ms`;
+const given = (value) => typeof value === "number" && Number.isFinite(value);
 
-async function main() {
-  const programs = listedPrograms();
+// The measured figures of each program ({ bytes, firstPrompt, key }, as
+// --figures gives them, with what is shown beside them) and the page's.
+async function measure(programs) {
   const disk = filesOnDisk(programs);
   const server = await serve(options.site, 0);
   const base = `http://127.0.0.1:${server.address().port}/`;
@@ -208,10 +240,8 @@ async function main() {
     args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
            "--disable-background-networking", "--disable-component-update", "--disable-sync"],
   });
-  const rows = [];  // [figure, measured, target, ceiling, over?]
-  const row = (figure, value, shown, target, ceiling, format) =>
-    rows.push([figure, shown, target === null ? "-" : format(target),
-               ceiling === null ? "-" : format(ceiling), ceiling !== null && value > ceiling]);
+  const figures = {};
+  let page = null;
   try {
     const received = { page: 0, program: 0 };
     let firstLoad = true;
@@ -232,42 +262,94 @@ async function main() {
         keys.push(...result.keys);
       }
       const files = disk.each[name];
-      row(`${name}: .js + .wasm`, files.size,
-          `${kb(files.size)} (gzip ${kb(files.gzip)}, sent ${kb(received[name])})`,
-          BYTES_TARGET, BYTES_TARGET, kb);
-      const prompt = median(chosen);
-      row(`${name}: chosen to first prompt`, prompt, ms(prompt), FIRST_PROMPT_TARGET,
-          CEILING * FIRST_PROMPT_TARGET, ms);
-      const cold = median(linked);
-      row(`${name}: by a link, nothing cached`, 0, ms(cold), FIRST_PROMPT_TARGET, null, ms);
+      const figure = {
+        bytes: files.size,
+        bytesShown: files.size === null ? null
+          : `${kb(files.size)} (gzip ${kb(files.gzip)}, sent ${kb(received[name])})`,
+        firstPrompt: median(chosen),
+        linked: median(linked),
+      };
       if (keys.length > 0) {
-        const shown = median(keys.map((k) => k.shown));
-        const parsed = median(keys.map((k) => k.parsed));
-        row(`${name}: key to screen`, shown, `${ms(shown)} (in the buffer ${ms(parsed)})`,
-            KEY_TARGET, CEILING * KEY_TARGET, ms);
+        figure.key = median(keys.map((k) => k.shown));
+        figure.keyShown = `${ms(figure.key)} (in the buffer ${ms(median(keys.map((k) => k.parsed)))})`;
       }
+      figures[name] = figure;
     }
-    row("the page (its files, xterm.js)", disk.page.size,
-        `${kb(disk.page.size)} (gzip ${kb(disk.page.gzip)}, sent ${kb(received.page)})`,
-        null, null, kb);
+    page = `${kb(disk.page.size)} (gzip ${kb(disk.page.gzip)}, sent ${kb(received.page)})`;
   } finally {
     await browser.close();
     server.close();
   }
+  return { figures, page };
+}
 
-  const header = ["figure", `measured (median of ${options.runs} runs)`, "target", "ceiling"];
+// The rows of the table, [figure, shown, target, ceiling, over?, message]:
+// each program's judged figures, a missing one over whatever its ceiling.
+function rowsOf(programs, figures, page) {
+  const rows = [];
+  const row = (figure, value, shown, target, ceiling, format, exact) => {
+    const missing = ceiling !== null && !given(value);
+    const over = missing || (ceiling !== null && value > ceiling);
+    let message = null;
+    if (missing) message = `bench: ${figure}: missing`;
+    else if (over) message = `bench: ${figure}: ${exact(value)}, over its ceiling ${exact(ceiling)}`;
+    rows.push([figure, missing ? "missing" : shown, target === null ? "-" : format(target),
+               ceiling === null ? "-" : format(ceiling), over, message]);
+  };
+  for (const { name } of programs) {
+    const f = figures[name] || {};
+    row(`${name}: .js + .wasm`, f.bytes, f.bytesShown || (given(f.bytes) ? kb(f.bytes) : "-"),
+        BYTES_TARGET, BYTES_TARGET, kb, exactBytes);
+    row(`${name}: chosen to first prompt`, f.firstPrompt,
+        given(f.firstPrompt) ? ms(f.firstPrompt) : "-", FIRST_PROMPT_TARGET,
+        CEILING * FIRST_PROMPT_TARGET, ms, exactMs);
+    if (given(f.linked)) {
+      row(`${name}: by a link, nothing cached`, 0, ms(f.linked), FIRST_PROMPT_TARGET, null, ms);
+    }
+    if (KEY_RUNS[name]) {
+      row(`${name}: key to screen`, f.key, f.keyShown || (given(f.key) ? ms(f.key) : "-"),
+          KEY_TARGET, CEILING * KEY_TARGET, ms, exactMs);
+    }
+  }
+  if (page !== null) row("the page (its files, xterm.js)", 0, page, null, null, kb);
+  return rows;
+}
+
+async function main() {
+  let programs, measured;
+  if (options.figures !== null) {
+    programs = declaredPrograms();
+    let figures;
+    try {
+      figures = JSON.parse(fs.readFileSync(options.figures, "utf8"));
+    } catch (error) {
+      usage(`cannot read the figures of ${options.figures}: ${error.message}`);
+    }
+    measured = { figures, page: null };
+  } else {
+    programs = listedPrograms();
+    measured = await measure(programs);
+  }
+  const rows = rowsOf(programs, measured.figures, measured.page);
+
+  const header = ["figure", options.figures !== null ? "given" : `measured (median of ${options.runs} runs)`,
+                  "target", "ceiling"];
   const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i].length)));
   const line = (cells) => cells.map((c, i) => c.padEnd(widths[i])).join(" | ").trimEnd();
-  // Times on a busy machine are longer: say how busy it was.
-  const load = os.loadavg().map((l) => l.toFixed(1)).join(" ");
-  console.log(`web bench: ${os.cpus().length} cores, load average ${load}`);
+  if (options.figures !== null) {
+    console.log(`web bench: the figures of ${options.figures}`);
+  } else {
+    // Times on a busy machine are longer: say how busy it was.
+    const load = os.loadavg().map((l) => l.toFixed(1)).join(" ");
+    console.log(`web bench: ${os.cpus().length} cores, load average ${load}`);
+  }
   console.log(line(header));
   console.log(widths.map((w) => "-".repeat(w)).join("-|-"));
   for (const r of rows) console.log(line(r.slice(0, 4)) + (r[4] ? "  <- over the ceiling" : ""));
 
   const over = rows.filter((r) => r[4]);
   if (options.check && over.length > 0) {
-    for (const r of over) console.error(`bench: ${r[0]}: ${r[1]}, over its ceiling ${r[3]}`);
+    for (const r of over) console.error(r[5]);
     process.exit(1);
   }
 }

@@ -284,23 +284,49 @@ TEST(KeyInputTerminal, EndedWaitGivesNoKeyWithTheModeRestored) {
 }
 
 // The same for an answer being typed: the read finds the end of input, also
-// where the console translates what is typed at a UTF-8 terminal.
+// where the console translates what is typed at a UTF-8 terminal. So does an
+// end of input typed (Ctrl-D twice) inside a character: the character is the
+// lacked one, whose answer is refused, and the input ends there, as a
+// terminal's end of input comes only once.
 TEST(KeyInputTerminal, EndedWaitEndsAnAnswerBeingTyped) {
-  for (bool translated : {false, true}) {
-    SCOPED_TRACE(translated ? "translated" : "as typed");
-    if (translated && testing_support::utf8_locale().empty()) continue;
+  struct Case {
+    const char* what;
+    bool translated;
+    std::string typed;
+    std::string ending;  // typed to end the input; a signal ends the waits if empty
+    int prompts;         // asked again after a refused answer
+  };
+  const std::vector<Case> cases = {
+      {"as typed, the waits ended", false, "4\xC3\xA9", "", 1},
+      {"translated, the waits ended", true, "4\xC3\xA9", "", 1},
+      {"as typed, Ctrl-D inside a character", false, "\xC3", "\x04\x04", 2},
+      {"translated, Ctrl-D inside a character", true, "\xC3", "\x04\x04", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.translated && testing_support::utf8_locale().empty()) continue;
     std::vector<std::string> args{"end", "answer"};
-    if (translated) args.emplace_back("cp1250");
-    PtySession session(KEY_ECHO_PATH, "", args, translated ? testing_support::utf8_locale() : "C");
+    if (c.translated) args.emplace_back("cp1250");
+    PtySession session(KEY_ECHO_PATH, "", args,
+                       c.translated ? testing_support::utf8_locale() : "C");
     ASSERT_TRUE(session.wait_for("n:"));
     termios before = session.mode();
-    session.send("4\xC3\xA9");  // typed, not yet entered
-    ASSERT_TRUE(session.wait_for("n:4\xC3\xA9"));
-    session.signal(SIGTERM);
+    session.send(c.typed);  // typed, not yet entered
+    ASSERT_TRUE(session.wait_for("n:" + c.typed));
+    if (c.ending.empty()) {
+      session.signal(SIGTERM);
+    } else {
+      session.send(c.ending);
+    }
     ASSERT_TRUE(session.wait_exit());
     EXPECT_TRUE(session.exited());
     EXPECT_EQ(session.status(), 0);
     EXPECT_EQ(session.screen().find("n="), std::string::npos);
+    int prompts = 0;
+    for (std::size_t at = 0; (at = session.screen().find("n:", at)) != std::string::npos; ++at) {
+      ++prompts;
+    }
+    EXPECT_EQ(prompts, c.prompts) << session.screen();
     EXPECT_TRUE(same_mode(session.mode(), before));
   }
 }

@@ -408,9 +408,10 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
   struct Case {
     const char* what;
     std::function<testing_support::RunResult(const Store&, const std::string&)> run;
-    bool records_refused;    // the data file refuses writes too
-    bool as_nobody = false;  // permissions, which bind root only through setpriv
-    bool limit = false;      // a limit of the system's, which a browser has not
+    bool records_refused;     // the data file refuses writes too
+    bool as_nobody = false;   // permissions, which bind root only through setpriv
+    bool limit = false;       // a limit of the system's, which a browser has not
+    bool err_closed = false;  // started with standard error closed: nothing is said
   };
   const auto read_only = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                          std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
@@ -424,6 +425,14 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
          return r;
        },
        false},
+      {"standard error closed, a folder at the temporary file's name",
+       [](const Store& s, const std::string& input) {
+         std::filesystem::create_directory(s.dir.file("adatc.ind.tmp"));
+         auto r = RunWith(s, input, "exec 2>&-; ");
+         std::filesystem::remove(s.dir.file("adatc.ind.tmp"));
+         return r;
+       },
+       false, false, false, true},
       {"a file-size limit",
        [](const Store& s, const std::string& input) { return RunWith(s, input, "ulimit -f 0; "); },
        true, false, true},
@@ -445,7 +454,10 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
     if (c.as_nobody && !CanDropPrivileges()) continue;
     // The web build's file system checks permissions by the mode bits
     // alone, root's too: the next run as root would find the folder closed.
-    if ((c.limit || c.as_nobody) && testing_support::judging_web_build()) continue;
+    // Its standard streams are the page's, never closed.
+    if ((c.limit || c.as_nobody || c.err_closed) && testing_support::judging_web_build()) {
+      continue;
+    }
     Store s;
     s.Run(Add("a", "aaa") + Add("b", "bbb") + "0\n");
     const std::string index = read_file(s.ind());
@@ -460,9 +472,13 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
         Lista({{" ", 2}, {"a", 0}, {"b", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, rows, 2);
     EXPECT_EQ(r.out, kMenu + kAzKerdes + kAdded + (c.records_refused ? nem_kerult_be : "") + kMenu +
                          lista + kMenu);
-    EXPECT_EQ(r.err, elmaradt + (c.records_refused ? "" : elmaradt) + nem_mentheto);
+    EXPECT_EQ(r.err,
+              c.err_closed ? "" : elmaradt + (c.records_refused ? "" : elmaradt) + nem_mentheto);
     EXPECT_EQ(read_file(s.ind()), index);
-    EXPECT_EQ(s.Adat().substr(0, 11), "a=aaa b=bbb");
+    // The data file holds the records and nothing else: a message never
+    // lands in it, standard error closed or not.
+    EXPECT_EQ(read_file(s.dat()), std::string("a\0aaa\0b\0bbb\0", 12) +
+                                      (c.records_refused ? "" : std::string("z\0zzz\0", 6)));
     EXPECT_FALSE(testing_support::file_exists(s.dir.file("adatc.ind.tmp")));
     // The next start finds both records as they were.
     auto next = s.Run("3\n0\n");

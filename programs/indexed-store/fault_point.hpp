@@ -1,8 +1,15 @@
 #pragma once
 
-// A point where a test build may make a file step fail, called by the file
-// unit at the start of every step with the step's name and the file's. The
-// program's own build never fails one (fault_point_none.cpp).
+// A point where a test build may make a file step fail, and where it records
+// the steps the file unit takes. The program's own build neither fails nor
+// records one (fault_point_none.cpp).
 
-// 0 to go on; otherwise the error number the step fails with.
+// Called at the start of every step with the step's name and the file's: 0
+// to go on, otherwise the error number the step fails with, without its
+// system call being made.
 int HibaPont(const char* lepes, const char* nev);
+
+// Called where the step's system call returned, with that call's own result,
+// so that a record says what the system was asked and answered, never only
+// what was meant.
+void LepesVolt(const char* lepes, const char* nev, bool sikerult);

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -145,9 +147,48 @@ Records After(const Session& s, std::size_t dropped) {
   return records;
 }
 
-// The order of the steps that make a change last: a record is sent to the
-// disk right after it is written, and the index is renamed into place only
-// once the whole new one is on the disk, and the rename is sent after it.
+// The steps that make the changes of session `s` last, in `steps` ("step
+// file", in order), checked for their order: a record is sent to the disk
+// right after it is written, and the index is renamed into place only once
+// the whole new one is on the disk, and the rename is sent after it
+// (`folder_sync`, the step that syncs the folder).
+void ExpectChangesReachTheDiskInOrder(const std::vector<std::string>& steps, const Session& s,
+                                      const std::string& folder_sync) {
+  int written = 0, saves = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i] == "write adatc.dat") {
+      ++written;
+      ASSERT_LT(i + 1, steps.size());
+      EXPECT_EQ(steps[i + 1], "sync adatc.dat") << "step " << i;
+    }
+    if (steps[i] == "rename adatc.ind") {
+      ++saves;
+      ASSERT_GE(i, 3u);
+      ASSERT_LT(i + 1, steps.size());
+      const std::vector<std::string> before(steps.begin() + static_cast<long>(i) - 3,
+                                            steps.begin() + static_cast<long>(i) + 2);
+      EXPECT_EQ(before,
+                (std::vector<std::string>{"write adatc.ind.tmp", "sync adatc.ind.tmp",
+                                          "close adatc.ind.tmp", "rename adatc.ind", folder_sync}))
+          << "step " << i;
+    }
+  }
+  int adds = 0, changes = 0;
+  Records records = s.at_start;
+  for (const Step& step : s.steps) {
+    Records before = records;
+    step.apply(records);
+    if (records != before) ++changes;
+    if (records.size() > before.size()) ++adds;
+  }
+  // Each record added written once; the index saved after each change, at
+  // the end, and for a stale index at the start.
+  EXPECT_EQ(written, adds);
+  EXPECT_EQ(saves, changes + 1 + (s.before == IndexAlone ? 1 : 0));
+}
+
+// The steps as the test build's fault point records them, each where its
+// system call returned.
 TEST(FileSteps, ChangesReachTheDiskInOrder) {
   for (const Session& s : kSessions) {
     SCOPED_TRACE(s.name);
@@ -155,38 +196,64 @@ TEST(FileSteps, ChangesReachTheDiskInOrder) {
     s.before(dir);
     auto r = RunFailing(dir, Keys(s), 0, 0, logs.file("log"));
     ASSERT_EQ(r.err, "");
-    const std::vector<std::string> steps = ReadLog(logs.file("log")).steps;
-    int written = 0, saves = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      if (steps[i] == "write adatc.dat") {
-        ++written;
-        ASSERT_LT(i + 1, steps.size());
-        EXPECT_EQ(steps[i + 1], "sync adatc.dat") << "step " << i;
-      }
-      if (steps[i] == "rename adatc.ind") {
-        ++saves;
-        ASSERT_GE(i, 3u);
-        ASSERT_LT(i + 1, steps.size());
-        const std::vector<std::string> before(steps.begin() + static_cast<long>(i) - 3,
-                                              steps.begin() + static_cast<long>(i) + 2);
-        EXPECT_EQ(before, (std::vector<std::string>{"write adatc.ind.tmp", "sync adatc.ind.tmp",
-                                                    "close adatc.ind.tmp", "rename adatc.ind",
-                                                    "sync folder adatc.ind"}))
-            << "step " << i;
-      }
+    ExpectChangesReachTheDiskInOrder(ReadLog(logs.file("log")).steps, s, "sync folder adatc.ind");
+  }
+}
+
+// The store's system calls on its files, in the order the system saw them
+// (strace), as "write F", "sync F", "close F" and "rename F" (the new name),
+// where F is the name the file was opened by; "sync ." is the folder's.
+std::vector<std::string> SystemCalls(const std::string& trace) {
+  std::map<int, std::string> names;  // the open descriptors
+  std::vector<std::string> calls;
+  const std::regex call(R"(^(?:\d+ +)?(\w+)\((.*)\) += (-?\d+))");
+  const std::regex opened(R"re(^(?:AT_FDCWD, )?"([^"]*)")re");
+  for (const std::string& line : testing_support::lines_of(trace)) {
+    std::smatch m;
+    if (!std::regex_search(line, m, call)) continue;
+    const std::string name = m[1];
+    const std::string args = m[2];
+    const int result = std::stoi(m[3]);
+    const int fd = std::atoi(args.c_str());
+    std::smatch a;
+    if ((name == "open" || name == "openat") && result >= 0 && std::regex_search(args, a, opened)) {
+      names[result] = a[1];
+    } else if (result < 0) {
+      continue;
+    } else if (name.rfind("rename", 0) == 0) {
+      // rename("old", "new"), renameat(AT_FDCWD, "old", AT_FDCWD, "new"[, flags])
+      const std::size_t last = args.rfind('"');
+      const std::size_t first = args.rfind('"', last - 1);
+      calls.push_back("rename " + args.substr(first + 1, last - first - 1));
+    } else if (names.count(fd) == 0) {
+      continue;  // the standard streams
+    } else if (name == "write") {
+      calls.push_back("write " + names[fd]);
+    } else if (name == "fsync" || name == "fdatasync") {
+      calls.push_back("sync " + names[fd]);
+    } else if (name == "close") {
+      calls.push_back("close " + names[fd]);
+      names.erase(fd);
     }
-    int adds = 0, changes = 0;
-    Records records = s.at_start;
-    for (const Step& step : s.steps) {
-      Records before = records;
-      step.apply(records);
-      if (records != before) ++changes;
-      if (records.size() > before.size()) ++adds;
-    }
-    // Each record added written once; the index saved after each change, at
-    // the end, and for a stale index at the start.
-    EXPECT_EQ(written, adds);
-    EXPECT_EQ(saves, changes + 1 + (s.before == IndexAlone ? 1 : 0));
+  }
+  return calls;
+}
+
+// What the fault point records could claim a call the store never made: the
+// calls themselves, as strace shows them, for the store as it ships.
+TEST(FileSteps, TheSystemCallsAreMadeInOrder) {
+  if (std::string(STRACE_PATH).empty()) GTEST_SKIP() << "no strace at configure time";
+  for (const Session& s : kSessions) {
+    SCOPED_TRACE(s.name);
+    TempDir dir, logs;
+    s.before(dir);
+    auto r = testing_support::run_program(
+        STRACE_PATH, Keys(s), dir.path(), std::chrono::seconds(20),
+        {"-f", "-o", logs.file("trace"), "-e",
+         "trace=open,openat,write,fsync,fdatasync,close,rename,renameat,renameat2", PROGRAM_PATH});
+    ASSERT_TRUE(r.exited && r.status == 0) << r.err;
+    const std::vector<std::string> calls = SystemCalls(read_file(logs.file("trace")));
+    ExpectChangesReachTheDiskInOrder(calls, s, "sync .");
   }
 }
 
@@ -257,6 +324,13 @@ TEST_P(Faults, EveryFailedStepKeepsTheFilesInAgreement) {
           expected = expected || stored == After(s, dropped);
         }
         EXPECT_TRUE(expected) << Show(stored);
+        // The rename is the moment a change counts: one whose folder could
+        // not be synced after it stands, and the learner is told.
+        if (failed.rfind("sync folder", 0) == 0) {
+          EXPECT_EQ(Show(stored), Show(After(s, s.steps.size())));
+          EXPECT_NE(r.err.find(console::cp1250<u8"mappája nem írható lemezre">), std::string::npos)
+              << r.err;
+        }
       }
     }
     // Every kind of step was failed somewhere.

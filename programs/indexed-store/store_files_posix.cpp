@@ -20,27 +20,37 @@ bool Hibazik(const char* lepes, const char* nev) {
   return hiba != 0;
 }
 
+// The step's record, made where its system call returned and from that
+// call's result; errno is the call's, whatever the record does.
+bool Lepes(const char* lepes, const char* nev, bool sikerult) {
+  int hiba = errno;
+  LepesVolt(lepes, nev, sikerult);
+  errno = hiba;
+  return sikerult;
+}
+
 int Leiro(const Fajl& f) { return static_cast<int>(f.leiro); }
 
 // An fsync of a folder is refused by some file systems that cannot give it
 // (EINVAL); there the rename is as lasting as the system makes it.
-bool MappaLemezre(const char* mappa) {
+// `nev` names the file whose rename is made to last, for the record.
+bool MappaLemezre(const char* mappa, const char* nev) {
   int fd = open(mappa, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool jo = fsync(fd) == 0 || errno == EINVAL;
+  if (fd < 0) return Lepes("sync folder", nev, false);
+  bool jo = Lepes("sync folder", nev, fsync(fd) == 0 || errno == EINVAL);
   close(fd);
   return jo;
 }
 
 bool UtMappaLemezre(const char* ut) {
   const char* per = std::strrchr(ut, '/');
-  if (per == nullptr) return MappaLemezre(".");
-  if (per == ut) return MappaLemezre("/");
+  if (per == nullptr) return MappaLemezre(".", ut);
+  if (per == ut) return MappaLemezre("/", ut);
   std::array<char, 4096> mappa{};
   auto hossz = static_cast<std::size_t>(per - ut);
-  if (hossz >= mappa.size()) return false;
+  if (hossz >= mappa.size()) return Lepes("sync folder", ut, false);
   std::memcpy(mappa.data(), ut, hossz);
-  return MappaLemezre(mappa.data());
+  return MappaLemezre(mappa.data(), ut);
 }
 
 Nyitas NyitasHibaja(Mod mod) {
@@ -59,7 +69,9 @@ Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
     // Only this program uses the folder's files now, so a file at the name is
     // a leftover or planted: either way it goes. unlink removes a link itself,
     // never what it points to, and leaves a folder at the name in place.
-    if (Hibazik("remove", nev) || (unlink(nev) != 0 && errno != ENOENT)) return Nyitas::hiba;
+    if (Hibazik("remove", nev) || !Lepes("remove", nev, unlink(nev) == 0 || errno == ENOENT)) {
+      return Nyitas::hiba;
+    }
   }
   if (Hibazik("open", nev)) return Nyitas::hiba;
   int jelzok = O_CLOEXEC | O_NONBLOCK;  // a FIFO must never hold the program up
@@ -70,7 +82,7 @@ Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
     case Mod::kizarolag: jelzok |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW; break;
   }
   int fd = open(nev, jelzok, 0666);  // 0666 before the umask, as fopen creates files
-  if (fd < 0) return NyitasHibaja(mod);
+  if (!Lepes("open", nev, fd >= 0)) return NyitasHibaja(mod);
   struct stat adatok {};
   Nyitas eredmeny = Nyitas::kesz;
   if (fstat(fd, &adatok) != 0) {
@@ -93,7 +105,8 @@ Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
 
 bool Pozicional(const Fajl& f, std::int64_t hely) {
   if (Hibazik("seek", f.nev)) return false;
-  return lseek(Leiro(f), static_cast<off_t>(hely), SEEK_SET) == static_cast<off_t>(hely);
+  return Lepes("seek", f.nev,
+               lseek(Leiro(f), static_cast<off_t>(hely), SEEK_SET) == static_cast<off_t>(hely));
 }
 
 bool Ir(const Fajl& f, const void* adat, std::size_t hossz) {
@@ -102,11 +115,11 @@ bool Ir(const Fajl& f, const void* adat, std::size_t hossz) {
   while (hossz > 0) {
     ssize_t irt = write(Leiro(f), bajt, hossz);
     if (irt < 0 && errno == EINTR) continue;
-    if (irt <= 0) return false;
+    if (irt <= 0) return Lepes("write", f.nev, false);
     bajt += irt;
     hossz -= static_cast<std::size_t>(irt);
   }
-  return true;
+  return Lepes("write", f.nev, true);
 }
 
 bool Olvas(const Fajl& f, void* adat, std::size_t hossz, std::size_t& kapott) {
@@ -116,16 +129,16 @@ bool Olvas(const Fajl& f, void* adat, std::size_t hossz, std::size_t& kapott) {
   while (kapott < hossz) {
     ssize_t olvasott = read(Leiro(f), bajt + kapott, hossz - kapott);
     if (olvasott < 0 && errno == EINTR) continue;
-    if (olvasott < 0) return false;
+    if (olvasott < 0) return Lepes("read", f.nev, false);
     if (olvasott == 0) break;
     kapott += static_cast<std::size_t>(olvasott);
   }
-  return true;
+  return Lepes("read", f.nev, true);
 }
 
 bool Lemezre(const Fajl& f) {
   if (Hibazik("sync", f.nev)) return false;
-  return fsync(Leiro(f)) == 0;
+  return Lepes("sync", f.nev, fsync(Leiro(f)) == 0);
 }
 
 bool Bezar(Fajl& f) {
@@ -137,18 +150,22 @@ bool Bezar(Fajl& f) {
     return false;
   }
   // Linux closes the descriptor even when close is interrupted.
-  return close(fd) == 0 || errno == EINTR;
+  return Lepes("close", f.nev, close(fd) == 0 || errno == EINTR);
 }
 
 Csereles Csere(const char* regi, const char* uj) {
-  if (Hibazik("rename", uj) || std::rename(regi, uj) != 0) return Csereles::nem_tortent;
+  // The rename is the moment the new file counts; a folder that cannot be
+  // synced after it leaves it done, and says so.
+  if (Hibazik("rename", uj) || !Lepes("rename", uj, std::rename(regi, uj) == 0)) {
+    return Csereles::nem_tortent;
+  }
   if (Hibazik("sync folder", uj) || !UtMappaLemezre(uj)) return Csereles::mappa_nem_lemezre;
   return Csereles::kesz;
 }
 
 bool Eltavolit(const char* nev) {
   if (Hibazik("remove", nev)) return false;
-  return unlink(nev) == 0;
+  return Lepes("remove", nev, unlink(nev) == 0);
 }
 
 Zarolas MappaZarolasa() {

@@ -54,6 +54,15 @@ bool Hibazik(const char* lepes, const char* nev) {
   return hiba != 0;
 }
 
+// The step's record, made where its system call returned and from that
+// call's result; errno is the call's, whatever the record does.
+bool Lepes(const char* lepes, const char* nev, bool sikerult) {
+  int hiba = errno;
+  LepesVolt(lepes, nev, sikerult);
+  errno = hiba;
+  return sikerult;
+}
+
 int Leiro(const Fajl& f) { return static_cast<int>(f.leiro); }
 
 }  // namespace
@@ -64,7 +73,8 @@ Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
     // Only this program uses the folder's files now, so a file at the name is
     // a leftover or planted: either way it goes. DeleteFile removes a link
     // itself, never what it points to, and leaves a folder at the name in place.
-    if (Hibazik("remove", nev) || (!DeleteFileA(nev) && GetLastError() != ERROR_FILE_NOT_FOUND)) {
+    if (Hibazik("remove", nev) ||
+        !Lepes("remove", nev, DeleteFileA(nev) || GetLastError() == ERROR_FILE_NOT_FOUND)) {
       return Nyitas::hiba;
     }
   }
@@ -74,7 +84,7 @@ Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
     // never followed.
     HANDLE h = CreateFileA(nev, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return Nyitas::hiba;
+    if (!Lepes("open", nev, h != INVALID_HANDLE_VALUE)) return Nyitas::hiba;
     int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_WRONLY | _O_BINARY);
     if (fd < 0) {
       CloseHandle(h);
@@ -92,7 +102,7 @@ Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
   }
   int fd = -1;
   errno = _sopen_s(&fd, nev, jelzok, _SH_DENYNO, _S_IREAD | _S_IWRITE);
-  if (fd < 0) {
+  if (!Lepes("open", nev, fd >= 0)) {
     if (errno == ENOENT && mod != Mod::uj) return Nyitas::nincs;
     // A folder cannot be opened as a file at all.
     DWORD jellemzok = GetFileAttributesA(nev);
@@ -117,7 +127,7 @@ Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
 
 bool Pozicional(const Fajl& f, std::int64_t hely) {
   if (Hibazik("seek", f.nev)) return false;
-  return _lseeki64(Leiro(f), hely, SEEK_SET) == hely;
+  return Lepes("seek", f.nev, _lseeki64(Leiro(f), hely, SEEK_SET) == hely);
 }
 
 bool Ir(const Fajl& f, const void* adat, std::size_t hossz) {
@@ -126,11 +136,11 @@ bool Ir(const Fajl& f, const void* adat, std::size_t hossz) {
   while (hossz > 0) {
     unsigned resz = hossz > INT_MAX ? INT_MAX : static_cast<unsigned>(hossz);
     int irt = _write(Leiro(f), bajt, resz);
-    if (irt <= 0) return false;
+    if (irt <= 0) return Lepes("write", f.nev, false);
     bajt += irt;
     hossz -= static_cast<std::size_t>(irt);
   }
-  return true;
+  return Lepes("write", f.nev, true);
 }
 
 bool Olvas(const Fajl& f, void* adat, std::size_t hossz, std::size_t& kapott) {
@@ -141,16 +151,16 @@ bool Olvas(const Fajl& f, void* adat, std::size_t hossz, std::size_t& kapott) {
     std::size_t maradt = hossz - kapott;
     unsigned resz = maradt > INT_MAX ? INT_MAX : static_cast<unsigned>(maradt);
     int olvasott = _read(Leiro(f), bajt + kapott, resz);
-    if (olvasott < 0) return false;
+    if (olvasott < 0) return Lepes("read", f.nev, false);
     if (olvasott == 0) break;
     kapott += static_cast<std::size_t>(olvasott);
   }
-  return true;
+  return Lepes("read", f.nev, true);
 }
 
 bool Lemezre(const Fajl& f) {
   if (Hibazik("sync", f.nev)) return false;
-  return _commit(Leiro(f)) == 0;
+  return Lepes("sync", f.nev, _commit(Leiro(f)) == 0);
 }
 
 bool Bezar(Fajl& f) {
@@ -161,7 +171,7 @@ bool Bezar(Fajl& f) {
     _close(fd);
     return false;
   }
-  return _close(fd) == 0;
+  return Lepes("close", f.nev, _close(fd) == 0);
 }
 
 Csereles Csere(const char* regi, const char* uj) {
@@ -170,18 +180,22 @@ Csereles Csere(const char* regi, const char* uj) {
   // target on Windows, MoveFileEx replaces it.
   for (int proba = 1;; ++proba) {
     if (MoveFileExA(regi, uj, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      Lepes("rename", uj, true);
       return Csereles::kesz;
     }
     DWORD hiba = GetLastError();
     bool atmeneti = hiba == ERROR_ACCESS_DENIED || hiba == ERROR_SHARING_VIOLATION;
-    if (!atmeneti || proba == kCsereProbak) return Csereles::nem_tortent;
+    if (!atmeneti || proba == kCsereProbak) {
+      Lepes("rename", uj, false);
+      return Csereles::nem_tortent;
+    }
     Sleep(kCserePihenoMs);
   }
 }
 
 bool Eltavolit(const char* nev) {
   if (Hibazik("remove", nev)) return false;
-  return DeleteFileA(nev) != 0;
+  return Lepes("remove", nev, DeleteFileA(nev) != 0);
 }
 
 Zarolas MappaZarolasa() {

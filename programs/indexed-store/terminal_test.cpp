@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/cp1250.hpp"
 #include "test_support.hpp"
@@ -160,15 +161,28 @@ TEST_F(IndexedStoreUtf8Terminal, TypedCharactersAreStoredAsTheirWindows1250Bytes
             std::string("\xE9\0\xF5\x80\x9A\0\x81\0a\0\0\0", 12));
 }
 
-// Its refusals on standard error show in UTF-8 too.
+// Its refusals on standard error show in UTF-8 too, also when standard error
+// is the only stream at the terminal.
 TEST_F(IndexedStoreUtf8Terminal, RefusalsOnStandardErrorShowInUtf8) {
-  TempDir dir;
-  testing_support::write_file(dir.file("adatc.dat"), "");
-  testing_support::write_file(dir.file("adatc.ind"), "abc");
-  PtySession session(PROGRAM_PATH, dir.path(), {}, locale_);
-  ASSERT_TRUE(session.wait_exit());
-  EXPECT_EQ(session.status(), 0);
-  EXPECT_EQ(session.screen(), "Az indexfájl (adatc.ind) hossza nem 48 bájt!\r\n");
+  struct Case {
+    const char* what;
+    std::string redirections;  // of standard input and output, away from the terminal
+  };
+  const std::vector<Case> cases = {
+      {"every stream at the terminal", ""},
+      {"only standard error at the terminal", "</dev/null >/dev/null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    testing_support::write_file(dir.file("adatc.dat"), "");
+    testing_support::write_file(dir.file("adatc.ind"), "abc");
+    PtySession session("/bin/sh", dir.path(), {"-c", "exec \"$0\" " + c.redirections, PROGRAM_PATH},
+                       locale_);
+    ASSERT_TRUE(session.wait_exit());
+    EXPECT_EQ(session.status(), 0);
+    EXPECT_EQ(session.screen(), "Az indexfájl (adatc.ind) hossza nem 48 bájt!\r\n");
+  }
 }
 
 // Ctrl-C in the middle of an accented answer still ends the store as key 0

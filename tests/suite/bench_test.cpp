@@ -1,9 +1,12 @@
-// bench/run --check judges figures given to it (--figures) as it judges those
-// it measures: the tables here are made up, so nothing is built or measured.
+// bench/run --check, and the web bench's web/bench.js --check, judge figures
+// given to them (--figures) as they judge those they measure: the tables here
+// are made up, so nothing is built or measured.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -125,6 +128,180 @@ TEST(BenchCheck, FailsForAProgramWithoutFigures) {
   auto r = bench({"--check"}, table({}, {"column-purge"}));
   EXPECT_TRUE(r.exited && r.status == 1);
   EXPECT_NE(r.err.find("has no figures for column-purge\n"), std::string::npos) << r.err;
+}
+
+// A program that reads a file of its own runs beside it: bench/run refuses to
+// measure it where the file is not, since it would measure only the program
+// saying the file is missing. Tried in a tree of the source tree's shape,
+// with the real bench/run and declarations, the file there or not.
+TEST(BenchCheck, RefusesToRunAProgramWhereTheFileItReadsIsNot) {
+  namespace fs = std::filesystem;
+  std::string reader, file;
+  for (const auto& p : listed()) {
+    if (!p.reads.empty() && reader.empty()) reader = p.name, file = p.reads.front();
+  }
+  ASSERT_FALSE(reader.empty());
+  for (bool there : {true, false}) {
+    SCOPED_TRACE(there ? "the file there" : "the file missing");
+    testing_support::TempDir tree;
+    fs::create_directories(tree.file("bench"));
+    fs::create_symlink(SUITE_SOURCE_DIR "/bench/run", tree.file("bench/run"));
+    fs::create_directories(tree.file("programs"));
+    fs::create_symlink(SUITE_SOURCE_DIR "/programs/programs.sh", tree.file("programs/programs.sh"));
+    for (const auto& p : listed()) {
+      fs::create_directories(tree.file("programs/" + p.name));
+      fs::copy_file(SUITE_SOURCE_DIR "/programs/" + p.name + "/program.txt",
+                    tree.file("programs/" + p.name + "/program.txt"));
+    }
+    if (there) testing_support::write_file(tree.file("programs/" + reader + "/" + file), "");
+    testing_support::TempDir dir;
+    testing_support::write_file(dir.file("figures.md"), table({}, {}));
+    auto r = testing_support::run_program(
+        "bash", "", "", std::chrono::seconds(60),
+        {tree.file("bench/run"), "--check", "--figures", dir.file("figures.md")});
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.status, there ? 0 : 1);
+    EXPECT_EQ(r.err, there ? ""
+                           : "bench: " + reader + " reads " + file +
+                                 ", which is not in the folder it runs in (" + tree.path() +
+                                 "/programs/" + reader + ")\n");
+  }
+}
+
+// The web bench's figures, as --figures takes them: each program's bytes,
+// its time to the first prompt, and a key program's key to screen.
+struct WebFigures {
+  double bytes = 150 * 1024;  // the ceiling is 200 KB
+  double first_prompt = 400;  // ms; the ceiling is 900
+  double key = 20;            // ms; the ceiling is 48
+};
+
+const std::vector<std::string> kWebKeyPrograms = {"paged-list", "ring-puzzle", "text-pager"};
+
+// JSON of every listed program but those `left_out`, with the figures of
+// `changed`, and with the figures named in `missing` ("NAME FIELD") left out.
+std::string web_figures(const std::map<std::string, WebFigures>& changed,
+                        const std::vector<std::string>& left_out,
+                        const std::vector<std::string>& missing = {}) {
+  auto number = [](double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+  };
+  std::string json = "{";
+  for (const auto& p : listed()) {
+    if (std::find(left_out.begin(), left_out.end(), p.name) != left_out.end()) continue;
+    auto found = changed.find(p.name);
+    const WebFigures f = found == changed.end() ? WebFigures{} : found->second;
+    std::vector<std::pair<std::string, double>> fields = {{"bytes", f.bytes},
+                                                          {"firstPrompt", f.first_prompt}};
+    if (std::find(kWebKeyPrograms.begin(), kWebKeyPrograms.end(), p.name) !=
+        kWebKeyPrograms.end()) {
+      fields.push_back({"key", f.key});
+    }
+    std::string object;
+    for (const auto& [field, value] : fields) {
+      if (std::find(missing.begin(), missing.end(), p.name + " " + field) != missing.end()) {
+        continue;
+      }
+      object += (object.empty() ? "" : ", ") + ("\"" + field + "\": ") + number(value);
+    }
+    json += (json.size() > 1 ? ",\n" : "\n") + ("\"" + p.name + "\": {" + object + "}");
+  }
+  return json + "\n}\n";
+}
+
+testing_support::RunResult web_bench(const std::vector<std::string>& options,
+                                     const std::string& figures) {
+  testing_support::TempDir dir;
+  testing_support::write_file(dir.file("figures.json"), figures);
+  std::vector<std::string> args = {SUITE_SOURCE_DIR "/web/bench.js"};
+  args.insert(args.end(), options.begin(), options.end());
+  args.insert(args.end(), {"--figures", dir.file("figures.json")});
+  return testing_support::run_program(SUITE_NODE_COMMAND, "", "", std::chrono::seconds(60), args);
+}
+
+TEST(WebBenchCheck, FailsForAFigureOverItsCeilingOrMissingAndSaysWhich) {
+  if (std::string(SUITE_NODE_COMMAND).empty()) GTEST_SKIP() << "no node at configure time";
+  struct Case {
+    std::string what;
+    std::map<std::string, WebFigures> changed;
+    std::vector<std::string> left_out;
+    std::vector<std::string> missing;
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"every program within", {}, {}, {}, 0, ""},
+      {"bytes at the ceiling, 200 KB", {{"quick-sort", {.bytes = 204800}}}, {}, {}, 0, ""},
+      {"one byte more",
+       {{"quick-sort", {.bytes = 204801}}},
+       {},
+       {},
+       1,
+       "bench: quick-sort: .js + .wasm: 204801 bytes, over its ceiling 204800 bytes\n"},
+      {"the first prompt at the ceiling, three times 300 ms",
+       {{"heap-sort", {.first_prompt = 900}}},
+       {},
+       {},
+       0,
+       ""},
+      {"a tenth of a millisecond more",
+       {{"heap-sort", {.first_prompt = 900.1}}},
+       {},
+       {},
+       1,
+       "bench: heap-sort: chosen to first prompt: 900.1 ms, over its ceiling 900 ms\n"},
+      {"a key at the ceiling, three times 16 ms", {{"paged-list", {.key = 48}}}, {}, {}, 0, ""},
+      {"a key a tenth of a millisecond later",
+       {{"paged-list", {.key = 48.1}}},
+       {},
+       {},
+       1,
+       "bench: paged-list: key to screen: 48.1 ms, over its ceiling 48 ms\n"},
+      {"two over, in two programs, each named",
+       {{"ring-puzzle", {.key = 100}}, {"base-convert", {.bytes = 300000}}},
+       {},
+       {},
+       1,
+       "bench: base-convert: .js + .wasm: 300000 bytes, over its ceiling 204800 bytes\n"
+       "bench: ring-puzzle: key to screen: 100 ms, over its ceiling 48 ms\n"},
+      {"a key program without its key figure",
+       {},
+       {},
+       {"text-pager key"},
+       1,
+       "bench: text-pager: key to screen: missing\n"},
+      {"a program without figures",
+       {},
+       {"column-purge"},
+       {},
+       1,
+       "bench: column-purge: .js + .wasm: missing\n"
+       "bench: column-purge: chosen to first prompt: missing\n"},
+  };
+  for (const auto& c : cases) {
+    auto r = web_bench({"--check"}, web_figures(c.changed, c.left_out, c.missing));
+    EXPECT_TRUE(r.exited) << c.what;
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(r.err, c.err) << c.what;
+  }
+}
+
+TEST(WebBenchCheck, TheTableShowsTheVerdictWithoutFailing) {
+  if (std::string(SUITE_NODE_COMMAND).empty()) GTEST_SKIP() << "no node at configure time";
+  auto r = web_bench({}, web_figures({{"quick-sort", {.bytes = 204801}}}, {}));
+  EXPECT_TRUE(r.exited && r.status == 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // figure | given | target | ceiling, the columns padded to their widest.
+  EXPECT_TRUE(
+      std::regex_search(r.out, std::regex(R"(\nquick-sort: \.js \+ \.wasm +\| 200\.0 KB +)"
+                                          R"(\| 200\.0 KB +\| 200\.0 KB  <- over the ceiling\n)")))
+      << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, std::regex(R"(\nheap-sort: chosen to first prompt +\| )"
+                                                  R"(400\.0 ms +\| 300\.0 ms +\| 900\.0 ms\n)")))
+      << r.out;
 }
 
 }  // namespace

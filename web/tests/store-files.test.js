@@ -282,6 +282,62 @@ test("clearing both files: refused while the store runs, then done, and the stor
   await web.close(page);
 });
 
+// What each storage transaction asked for, read from the transaction itself:
+// one that stores, removes or clears a file must reach the disk before it
+// completes (strict durability), or a power cut could lose a change the
+// learner was told is stored; one that writes only the lease need not, as its
+// holder is gone after a crash anyway.
+test("every transaction that changes a file asks for strict durability", async () => {
+  const page = await web.open("");
+  await page.addInitScript(() => {
+    window.transactions = [];
+    const made = new WeakMap();
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (...args) {
+      const tx = transaction.apply(this, args);
+      const record = { mode: tx.mode, durability: tx.durability, files: [], lease: false };
+      made.set(tx, record);
+      window.transactions.push(record);
+      return tx;
+    };
+    for (const name of ["put", "add", "delete", "clear"]) {
+      const original = IDBObjectStore.prototype[name];
+      IDBObjectStore.prototype[name] = function (...args) {
+        const record = made.get(this.transaction);
+        const key = name === "put" || name === "add" ? args[1] : args[0];
+        if (record && typeof key === "string") record.files.push(`${name} ${key}`);
+        else if (record && name === "clear") record.files.push("clear");
+        else if (record) record.lease = true;
+        return original.apply(this, args);
+      };
+    }
+  });
+  await openStore(page);
+  await add(page, "b", "xyz");
+  await remove(page, "b");
+  await web.press(page, "0");
+  await web.waitForState(page, "ended");
+  page.on("dialog", (dialog) => dialog.accept());
+  await page.locator("#files-clear").click();
+  await page.waitForFunction(() => window.transactions.some((t) => t.files.includes("clear")));
+  const transactions = await page.evaluate(() => window.transactions);
+
+  const changingFiles = transactions.filter((t) => t.files.length > 0);
+  const written = changingFiles.flatMap((t) => t.files);
+  for (const file of ["put adatc.dat", "put adatc.ind", "delete adatc.ind.tmp", "clear"]) {
+    assert.ok(written.includes(file), `${file} among ${written.join(", ")}`);
+  }
+  for (const t of changingFiles) {
+    assert.equal(t.durability, "strict", `${t.files.join(", ")}: ${t.durability}`);
+  }
+  // The rest only read, or write the lease alone: no write went unseen.
+  for (const t of transactions.filter((t) => t.files.length === 0)) {
+    assert.ok(t.mode === "readonly" || t.lease, JSON.stringify(t));
+  }
+  assert.ok(transactions.some((t) => t.lease && t.files.length === 0), "the lease written");
+  await web.close(page);
+});
+
 // The browser refusing to store a file (its transaction aborted, as when the
 // site's storage is full) is a refused write: the program says so, and
 // neither its table nor the stored files change.
