@@ -75,7 +75,7 @@ class Child {
   bool exited() const { return exited_; }        // ended by itself, with status()
   int status() const { return status_; }         // exit status, or -1
   int end_signal() const { return signal_; }     // the signal that ended it, or 0
-  bool timed_out() const { return timed_out_; }  // killed by a wait that ran out
+  bool timed_out() const { return timed_out_; }  // a wait_exit ran out
 
   // The pseudo-terminal's side the test holds; -1 through pipes.
   int terminal() const { return terminal_; }
