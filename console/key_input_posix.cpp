@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/select.h>
@@ -15,6 +14,7 @@
 
 #include "console/cp1250_utf8.hpp"
 #include "console/key_decoder.hpp"
+#include "console/key_input_platform.hpp"
 #include "console/utf8_terminal_posix.hpp"
 
 namespace console {
@@ -200,19 +200,16 @@ constexpr ByteSource kTerminal{typed_byte, queue_code, false};
 
 }  // namespace
 
-int _getch() {
-  std::fflush(stdout);
-  if (g_waits_ended) return kNoKey;
-  int code;
-  if (take_pending(code)) return code;
+bool waits_ended() { return g_waits_ended != 0; }
 
+int wait_for_key() {
   if (!isatty(STDIN_FILENO)) return decode_stdin();
 
   if (g_terminal < 0) g_terminal = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   if (g_terminal < 0 || tcgetattr(g_terminal, &g_saved) != 0) return kNoKey;
   g_interrupted = false;
   WaitGuard guard;
-  code = decode_bytes(kTerminal);
+  const int code = decode_bytes(kTerminal);
   if (g_interrupted || g_waits_ended) {
     drop_pending();
     forget_typed();

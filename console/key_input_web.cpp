@@ -2,10 +2,10 @@
 // terminal, so a lone Esc needs no waiting; under node, keys are the bytes of
 // standard input, as from any pipe or file.
 #include <array>
-#include <cstdio>
 
 #include "console/key_decoder.hpp"
 #include "console/key_input.hpp"
+#include "console/key_input_platform.hpp"
 #include "console/streams_web.hpp"
 
 namespace console {
@@ -38,14 +38,11 @@ constexpr ByteSource kPage{page_byte, queue_code, false};
 
 }  // namespace
 
-int _getch() {
-  std::fflush(stdout);
-  if (g_waits_ended) return kNoKey;
-  int code;
-  if (take_pending(code)) return code;
+bool waits_ended() { return g_waits_ended; }
 
+int wait_for_key() {
   if (!at_page()) return decode_stdin();
-  code = decode_bytes(kPage);
+  const int code = decode_bytes(kPage);
   if (g_waits_ended) {
     drop_pending();
     g_keys_at = g_keys_end;

@@ -15,6 +15,7 @@
 #include "console/console_windows.hpp"
 #include "console/key_decoder.hpp"
 #include "console/key_input.hpp"
+#include "console/key_input_platform.hpp"
 
 namespace console {
 namespace {
@@ -140,16 +141,13 @@ bool ctrl_c_ends_wait() {
 
 }  // namespace
 
-int _getch() {
-  std::fflush(stdout);
-  if (g_waits_ended) return kNoKey;
-  int code;
-  if (take_pending(code)) return code;
+bool waits_ended() { return g_waits_ended; }
 
+int wait_for_key() {
   HANDLE in = console_input();
   if (in == nullptr) return decode_stdin();
   for (;;) {
-    code = console_key(in);
+    const int code = console_key(in);
     if (code != kCtrlC && code != kNoKey) return code;
     if (code == kNoKey || ctrl_c_ends_wait()) break;
   }

@@ -260,10 +260,10 @@ TEST(KeyInputTerminal, EndingSignalAtAWaitRestoresTheMode) {
     if (c.key != nullptr) {
       t.session.send(c.key);
     } else {
-      t.session.signal_program(c.sig);
+      t.session.signal(c.sig);
     }
     ASSERT_TRUE(t.session.wait_exit()) << c.what;
-    EXPECT_EQ(t.session.signal(), c.sig) << c.what;
+    EXPECT_EQ(t.session.end_signal(), c.sig) << c.what;
     EXPECT_TRUE(same_mode(t.session.mode(), t.before)) << c.what;
   }
 }
@@ -275,7 +275,7 @@ TEST(KeyInputTerminal, EndedWaitGivesNoKeyWithTheModeRestored) {
   Terminal t("5\n", false, {"end"});
   std::size_t from = t.session.screen().rfind("key?");
   ASSERT_TRUE(t.session.wait_key_wait());
-  t.session.signal_program(SIGTERM);
+  t.session.signal(SIGTERM);
   ASSERT_TRUE(t.session.wait_exit());
   EXPECT_TRUE(t.session.exited());
   EXPECT_EQ(t.session.status(), 0);
@@ -314,7 +314,7 @@ TEST(KeyInputTerminal, EndedWaitEndsAnAnswerBeingTyped) {
     session.send(c.typed);  // typed, not yet entered
     ASSERT_TRUE(session.wait_for("n:" + c.typed));
     if (c.ending.empty()) {
-      session.signal_program(SIGTERM);
+      session.signal(SIGTERM);
     } else {
       session.send(c.ending);
     }

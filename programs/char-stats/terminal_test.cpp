@@ -83,7 +83,7 @@ TEST_F(CharStatsUtf8Terminal, CtrlCEndsItAsTheSignalAsks) {
   ASSERT_TRUE(session.wait_for(kPrompt + "é"));
   session.interrupt();
   ASSERT_TRUE(session.wait_exit());
-  EXPECT_EQ(session.signal(), SIGINT);
+  EXPECT_EQ(session.end_signal(), SIGINT);
   EXPECT_TRUE(testing_support::same_mode(session.mode(), before));
 }
 

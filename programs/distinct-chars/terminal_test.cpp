@@ -60,7 +60,7 @@ TEST_F(DistinctCharsUtf8Terminal, CtrlCEndsItAsTheSignalAsks) {
   termios before = session.mode();
   session.interrupt();
   ASSERT_TRUE(session.wait_exit());
-  EXPECT_EQ(session.signal(), SIGINT);
+  EXPECT_EQ(session.end_signal(), SIGINT);
   EXPECT_TRUE(testing_support::same_mode(session.mode(), before));
 }
 

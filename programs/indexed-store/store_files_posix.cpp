@@ -9,27 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "fault_point.hpp"
 #include "store_files.hpp"
+#include "store_steps.hpp"
 
 namespace {
-
-bool Hibazik(const char* lepes, const char* nev) {
-  int hiba = HibaPont(lepes, nev);
-  if (hiba != 0) errno = hiba;
-  return hiba != 0;
-}
-
-// The step's record, made where its system call returned and from that
-// call's result; errno is the call's, whatever the record does.
-bool Lepes(const char* lepes, const char* nev, bool sikerult) {
-  int hiba = errno;
-  LepesVolt(lepes, nev, sikerult);
-  errno = hiba;
-  return sikerult;
-}
-
-int Leiro(const Fajl& f) { return static_cast<int>(f.leiro); }
 
 // An fsync of a folder is refused by some file systems that cannot give it
 // (EINVAL); there the rename is as lasting as the system makes it.

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "fault_point.hpp"
 #include "store_files.hpp"
+#include "store_steps.hpp"
 
 namespace {
 
@@ -47,23 +47,6 @@ DWORD MappaNeve() {
 // a moment, and then a replace is refused: it is tried again a few times.
 constexpr int kCsereProbak = 20;
 constexpr DWORD kCserePihenoMs = 50;
-
-bool Hibazik(const char* lepes, const char* nev) {
-  int hiba = HibaPont(lepes, nev);
-  if (hiba != 0) errno = hiba;
-  return hiba != 0;
-}
-
-// The step's record, made where its system call returned and from that
-// call's result; errno is the call's, whatever the record does.
-bool Lepes(const char* lepes, const char* nev, bool sikerult) {
-  int hiba = errno;
-  LepesVolt(lepes, nev, sikerult);
-  errno = hiba;
-  return sikerult;
-}
-
-int Leiro(const Fajl& f) { return static_cast<int>(f.leiro); }
 
 }  // namespace
 

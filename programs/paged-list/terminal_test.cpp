@@ -40,7 +40,7 @@ TEST(Terminal, ArrowAndPageKeysMoveTheWindow) {
   EXPECT_EQ(v.press("\x1b[6~"), kLast);   // Page Down, one row short of the last page
   EXPECT_EQ(v.press("\x1b[A"), kMiddle);  // Up
   EXPECT_EQ(v.press("x"), "");            // not a key of the viewer
-  EXPECT_FALSE(v.session.wait_exit(300ms)) << "a key that is not the viewer's ended it";
+  EXPECT_FALSE(v.session.ends_within(300ms)) << "a key that is not the viewer's ended it";
 }
 
 TEST(Terminal, EscEndsWithTheModeRestored) {
@@ -65,7 +65,7 @@ TEST(Terminal, EmptyListEndsAfterOneKey) {
   termios before = session.mode();
   session.send("0\n3\n");
   ASSERT_TRUE(session.wait_for("Nincsenek elemek!\r\n"));
-  EXPECT_FALSE(session.wait_exit(300ms)) << "ended without waiting for the key";
+  EXPECT_FALSE(session.ends_within(300ms)) << "ended without waiting for the key";
   EXPECT_TRUE(session.wait_key_wait());
   session.send("q");
   ASSERT_TRUE(session.wait_exit());

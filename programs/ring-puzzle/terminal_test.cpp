@@ -31,7 +31,7 @@ TEST(Terminal, OneStateForEveryKey) {
   EXPECT_EQ(s.press("9"), "4. lépés\r\n100\r\n");
   EXPECT_EQ(s.press("z"), "5. lépés\r\n000\r\n");
   // The last state has its pause too: the program does not end by itself.
-  EXPECT_FALSE(s.session.wait_exit(300ms));
+  EXPECT_FALSE(s.session.ends_within(300ms));
   EXPECT_TRUE(s.session.wait_key_wait());
   s.session.send("q");
   ASSERT_TRUE(s.session.wait_exit());

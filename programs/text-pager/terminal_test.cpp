@@ -47,7 +47,7 @@ TEST(Terminal, OnePageForEveryKey) {
     for (std::size_t i = 0; i + 1 < c.pages.size(); ++i) {
       const std::string page = on_screen(c.pages[i]);
       ASSERT_TRUE(session.wait_for(page, seen)) << "page " << i;
-      EXPECT_FALSE(session.wait_exit(200ms)) << "no pause after page " << i;
+      EXPECT_FALSE(session.ends_within(200ms)) << "no pause after page " << i;
       EXPECT_EQ(session.screen().substr(seen), page) << "page " << i;
       seen = session.screen().size();
       ASSERT_TRUE(session.wait_key_wait());
@@ -69,7 +69,7 @@ TEST(Terminal, AKeyOfTwoCodesPassesTwoPauses) {
   ASSERT_TRUE(session.wait_key_wait());
   session.send("\x1b[A");
   ASSERT_TRUE(session.wait_for(on_screen(lines(45, 1)), seen));
-  EXPECT_FALSE(session.wait_exit(200ms));  // the pause at the end still waits
+  EXPECT_FALSE(session.ends_within(200ms));  // the pause at the end still waits
   EXPECT_EQ(session.screen().substr(seen), on_screen(lines(21, 25)));
   ASSERT_TRUE(session.wait_key_wait());
   session.send("k");

@@ -1,9 +1,12 @@
 #pragma once
 
-// The one way the tests start a program, whether through pipes or under a
+// The one way the tests run a program, whether through pipes or under a
 // pseudo-terminal: forked, handed its signals as a shell hands them over,
-// then executed.
+// executed, then fed, read and waited for by one driver. A signal that the
+// test itself catches never loses a byte or a wait, a wait that runs out
+// kills the program, and no descriptor or process outlives the driver.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -24,28 +27,84 @@ struct Launch {
   std::string locale;
 };
 
-// A program whose standard input, output and error are pipes: `in` is the
-// end to write to, `out` and `err` the ends to read from, all three
-// close-on-exec, so that no other program a test starts holds them. It has
-// no controlling terminal: its standard input is only the pipe. Writing to
-// it after it has ended fails with EPIPE instead of ending the test.
-struct PipedChild {
-  pid_t pid = -1;
-  int in = -1;
-  int out = -1;
-  int err = -1;
+// Through pipes: its standard input, output and error are pipes, and it has
+// no controlling terminal. What it writes is read in text mode, as the judged
+// build writes it (judged_build.hpp). Under a terminal: a new
+// pseudo-terminal of 24 rows and 80 columns is its controlling terminal, and
+// what it shows there is kept as it came.
+enum class Through { pipes, terminal };
+
+class Child {
+ public:
+  Child(const Launch& launch, Through through);
+  // Kills it and waits for it if it still runs.
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  // Writes all of `bytes` to its input, reading what it writes meanwhile, so
+  // that neither side waits for the other. False when not all of them went
+  // in: its input is closed (it ended, or closed it) or `limit` passed.
+  bool send(const std::string& bytes, std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Through pipes, the end of its input; under a terminal, nothing.
+  void close_input();
+
+  // What it has written so far: its standard output, or all the terminal
+  // showed; its standard error, through pipes.
+  const std::string& out() const { return out_; }
+  const std::string& err() const { return err_; }
+
+  // Reads until `text` has appeared in out() at or after `from`; false when
+  // its output ended or `limit` passed first.
+  bool wait_for(const std::string& text, std::size_t from = 0,
+                std::chrono::milliseconds limit = std::chrono::seconds(5));
+  // Reads until nothing has arrived for `quiet`; returns what arrived.
+  std::string read_quiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
+                         std::chrono::milliseconds limit = std::chrono::seconds(5));
+  // Sends it `sig`, as `kill` would, while it runs.
+  void signal(int sig);
+
+  // Reads the rest of its output and waits for it to end; false when it had
+  // not ended within `limit`, and then it is killed and waited for.
+  bool wait_exit(std::chrono::milliseconds limit = std::chrono::seconds(5));
+  // The same, but a program still running at `limit` is left running: for a
+  // test that expects it to wait.
+  bool ends_within(std::chrono::milliseconds limit);
+
+  bool ended() const { return reaped_; }
+  bool exited() const { return exited_; }        // ended by itself, with status()
+  int status() const { return status_; }         // exit status, or -1
+  int end_signal() const { return signal_; }     // the signal that ended it, or 0
+  bool timed_out() const { return timed_out_; }  // a wait_exit ran out
+
+  // The pseudo-terminal's side the test holds; -1 through pipes.
+  int terminal() const { return terminal_; }
+
+ private:
+  // One wait of at most `wait_ms` for its outputs and, with `input`, for
+  // room to write the rest of it from `*written`: reads what is there,
+  // writes what fits. Returns how many bytes arrived.
+  std::size_t pump(int wait_ms, const std::string* input = nullptr, std::size_t* written = nullptr);
+  // Collects its ending if it has ended; with `block`, waits for it.
+  bool reap(bool block);
+  void take(int fd, const char* bytes, std::size_t count);
+  void close_fd(int& fd);
+
+  Through through_;
+  pid_t pid_ = -1;
+  int in_ = -1;        // where its input is written
+  int out_fd_ = -1;    // its output, or the terminal
+  int err_fd_ = -1;    // its standard error, through pipes
+  int terminal_ = -1;  // the terminal, kept for its mode after it is no longer read
+  std::string raw_out_;
+  std::string raw_err_;
+  std::string out_;
+  std::string err_;
+  bool reaped_ = false;
+  bool exited_ = false;
+  int status_ = -1;
+  int signal_ = 0;
+  bool timed_out_ = false;
 };
-PipedChild start_piped(const Launch& launch);
-
-// A program under a new pseudo-terminal of 24 rows and 80 columns, its
-// controlling terminal; `master` is set to the terminal's other side.
-pid_t start_in_terminal(const Launch& launch, int& master);
-
-// How a child ended, from its waitpid status: `exited` with `status`, or
-// killed by `signal`; the fields of a way it did not end are left as they are.
-void take_ending(int wait_status, bool& exited, int& status, int& signal);
-
-// Kills a child and waits for it, so that none outlives its test.
-void kill_and_reap(pid_t pid);
 
 }  // namespace testing_support

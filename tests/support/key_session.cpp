@@ -15,7 +15,7 @@ void expect_ctrl_c_ends(PtySession& session, const termios& before) {
   ASSERT_TRUE(session.wait_key_wait());
   session.interrupt();
   ASSERT_TRUE(session.wait_exit());
-  EXPECT_EQ(session.signal(), SIGINT);
+  EXPECT_EQ(session.end_signal(), SIGINT);
   EXPECT_TRUE(same_mode(session.mode(), before));
 }
 

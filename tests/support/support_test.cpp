@@ -3,7 +3,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.hpp"
 #include "tests/support/dialogue_case.hpp"
 #include "tests/support/drawn_numbers.hpp"
 #include "tests/support/judged_build.hpp"
@@ -111,9 +114,9 @@ int ended_in_terminal(int sig) {
   testing_support::PtySession cat("/bin/cat");
   cat.send("ready\n");
   EXPECT_TRUE(cat.wait_for("ready\r\nready\r\n"));  // the terminal's echo, then cat's copy
-  cat.signal_program(sig);
+  cat.signal(sig);
   if (!cat.wait_exit(1s)) return 0;
-  return cat.exited() ? 0 : cat.signal();
+  return cat.exited() ? 0 : cat.end_signal();
 }
 
 TEST(ChildProcess, EveryWayHandsTheProgramEverySignalAtItsDefault) {
@@ -141,15 +144,138 @@ TEST(FoldCrlf, FoldsEachCrLfOnceAndKeepsOtherCrs) {
   EXPECT_EQ(testing_support::fold_crlf(""), "");
 }
 
-TEST(PtySession, WaitsAreBoundedAndTheProgramGoes) {
-  testing_support::PtySession session("/bin/sleep", "", {"30"});
-  auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(session.wait_for("never shown", 0, 200ms));
-  EXPECT_FALSE(session.wait_exit(200ms));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-  session.signal_program(SIGTERM);
-  ASSERT_TRUE(session.wait_exit());
-  EXPECT_EQ(session.signal(), SIGTERM);
+// A signal the test process catches itself every millisecond, with a handler
+// that does not restart what it interrupts, as a profiler's or a watchdog's
+// may: every wait and transfer of the driver is broken off over and over.
+// Counts how often it came, so that a test can tell it did.
+volatile std::sig_atomic_t g_interruptions = 0;
+
+class Interruptions {
+ public:
+  Interruptions() {
+    g_interruptions = 0;
+    struct sigaction action {};
+    action.sa_handler = +[](int) { g_interruptions = g_interruptions + 1; };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGALRM, &action, &saved_action_);
+    const itimerval every_millisecond{{0, 1000}, {0, 1000}};
+    setitimer(ITIMER_REAL, &every_millisecond, &saved_timer_);
+  }
+  ~Interruptions() {
+    setitimer(ITIMER_REAL, &saved_timer_, nullptr);
+    sigaction(SIGALRM, &saved_action_, nullptr);
+  }
+  Interruptions(const Interruptions&) = delete;
+  Interruptions& operator=(const Interruptions&) = delete;
+
+ private:
+  struct sigaction saved_action_ {};
+  itimerval saved_timer_{};
+};
+
+using testing_support::Child;
+using testing_support::Through;
+
+// A command started in this folder, with no signal ignored.
+testing_support::Launch plain(std::vector<std::string> command) {
+  return {std::move(command), "", {}, ""};
+}
+
+// Each way the driver runs a program, for the tests that hold for both.
+struct Way {
+  const char* what;
+  Through through;
+  // A shell command run first: under the terminal, keys come raw and are
+  // not echoed, so that the bytes sent are the bytes read.
+  const char* setup;
+};
+const Way kWays[] = {{"through pipes", Through::pipes, ":"},
+                     {"under a terminal", Through::terminal, "stty raw -echo"}};
+
+TEST(Child, EveryInputByteArrivesWhileSignalsInterruptTheTest) {
+  // Far more than a pipe or a terminal holds, so that sending waits for the
+  // program many times over; it starts reading only after a while.
+  const std::string input(300'000, 'k');
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.what);
+    Child child(plain({"/bin/sh", "-c",
+                       std::string(way.setup) +
+                           " && echo ready && sleep 0.3 && head -c 300000 | wc -c | tr -d ' '"}),
+                way.through);
+    ASSERT_TRUE(child.wait_for("ready\n"));
+    {
+      Interruptions interruptions;
+      EXPECT_TRUE(child.send(input));
+      EXPECT_TRUE(child.wait_exit(10s));
+      EXPECT_GT(g_interruptions, 10) << "the test was not interrupted";
+    }
+    EXPECT_EQ(child.out(), "ready\n300000\n");
+    EXPECT_TRUE(child.exited());
+    EXPECT_EQ(child.status(), 0);
+  }
+}
+
+TEST(Child, AProgramThatOutlivesItsWaitIsKilled) {
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.what);
+    Child child(plain({"/bin/sleep", "30"}), way.through);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(child.wait_for("never shown", 0, 200ms));
+    {
+      Interruptions interruptions;
+      EXPECT_FALSE(child.wait_exit(200ms));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_TRUE(child.ended());
+    EXPECT_TRUE(child.timed_out());
+    EXPECT_FALSE(child.exited());
+    EXPECT_EQ(child.end_signal(), SIGKILL);
+  }
+}
+
+TEST(Child, AWaitForItsEndThatMayRunOutLeavesItRunning) {
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.what);
+    Child child(plain({"/bin/sleep", "30"}), way.through);
+    EXPECT_FALSE(child.ends_within(200ms));
+    EXPECT_FALSE(child.ended());
+    child.signal(SIGTERM);
+    ASSERT_TRUE(child.wait_exit());
+    EXPECT_EQ(child.end_signal(), SIGTERM);
+    EXPECT_FALSE(child.timed_out());
+  }
+}
+
+// The descriptors open in the test process.
+int open_descriptors() {
+  int count = 0;
+  for (int fd = 0; fd < 1024; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) ++count;
+  }
+  return count;
+}
+
+TEST(Child, LeavesNoDescriptorOpen) {
+  const int before = open_descriptors();
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.what);
+    {
+      Child ended(plain({"/bin/echo", "done"}), way.through);
+      EXPECT_TRUE(ended.wait_exit());
+    }
+    {
+      Child killed(plain({"/bin/sleep", "30"}), way.through);
+      EXPECT_FALSE(killed.wait_exit(50ms));
+    }
+    {
+      Child left_running(plain({"/bin/cat"}), way.through);
+      left_running.close_input();
+    }
+    EXPECT_EQ(open_descriptors(), before);
+  }
+  EXPECT_EQ(run_program("/bin/echo", "", "", 10s, {"done"}).out, "done\n");
+  EXPECT_EQ(open_descriptors(), before) << "run_program";
 }
 
 TEST(SameMode, NoticesEachSettingAProgramMayLeaveChanged) {
@@ -171,7 +297,7 @@ TEST(SameMode, NoticesEachSettingAProgramMayLeaveChanged) {
   other = mode;
   other.c_cc[VTIME] ^= 1;
   EXPECT_FALSE(testing_support::same_mode(other, mode)) << "VTIME";
-  session.signal_program(SIGTERM);
+  session.signal(SIGTERM);
   EXPECT_TRUE(session.wait_exit());
 }
 
