@@ -6,21 +6,6 @@
 // is kept, as the language's is.
 "use strict";
 
-const KEY_BAR_TEXTS = {
-  hu: {
-    bar: "Billentyűk, érintőképernyőhöz",
-    show: "Billentyűgombok mutatása",
-    hide: "Billentyűgombok elrejtése",
-    any: "Bármely billentyű",
-  },
-  en: {
-    bar: "Keys, for a touch screen",
-    show: "Show the key buttons",
-    hide: "Hide the key buttons",
-    any: "Any key",
-  },
-};
-
 // Each key: its label (a word of the page's, or as a keyboard labels it) and
 // its bytes. "Any key" is a blank: one byte, a key every pause takes (a
 // navigation key is two codes, and Enter starts an ended program again).
@@ -76,7 +61,7 @@ function setUpKeyBar({ bar, toggle, program, send }) {
   let shown = kept === "shown" || (kept !== "hidden" && matchMedia("(pointer: coarse)").matches);
   let language = "en";
   const show = () => {
-    const t = KEY_BAR_TEXTS[language];
+    const t = TEXTS[language].keyBar;
     bar.hidden = !shown;
     bar.setAttribute("aria-label", t.bar);
     toggle.textContent = shown ? t.hide : t.show;
@@ -94,7 +79,7 @@ function setUpKeyBar({ bar, toggle, program, send }) {
   });
   return {
     showTexts(chosen) {
-      language = Object.hasOwn(KEY_BAR_TEXTS, chosen) ? chosen : "en";
+      language = Object.hasOwn(TEXTS, chosen) ? chosen : "en";
       show();
     },
   };

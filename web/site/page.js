@@ -4,74 +4,6 @@
 // Hungarian or English, as the browser prefers, and switchable.
 "use strict";
 
-const TEXTS = {
-  hu: {
-    title: "Konzolos gyakorlatok",
-    intro:
-      "Tizenhat kis konzolos program a böngészőben: semmit sem kell telepíteni. " +
-      "A kiválasztott program itt, az oldalon fut, egy terminálban.",
-    programs: "Programok",
-    back: "Vissza a listához",
-    restart: "Újraindítás",
-    switchTo: "English",
-    switchLang: "en",
-    loading: "A program betöltődik…",
-    running: "A program fut.",
-    ended: "A program véget ért.",
-    endedWith: (status) => `A program véget ért, kilépési kódja ${status}.`,
-    endedByCtrlC: "A program véget ért: a Ctrl-C leállította.",
-    again: "Újraindítás: Enter vagy az Újraindítás gomb.",
-    endLine: "[A program véget ért. Újraindítás: Enter]",
-    keys: (named) =>
-      `Minden billentyű azonnal a programhoz jut${named ? `: ${named}` : ", bármelyik továbbvisz"}. ` +
-      "Ctrl-C: a program leállítása. Tab: ki a terminálból.",
-    answers:
-      "A válasz Enterrel küldhető el, gépelés közben a Backspace töröl. " +
-      "Ctrl-D: a bemenet vége, Ctrl-C: a program leállítása. Tab: ki a terminálból.",
-    unknown: (name) => `Nincs ilyen program: ${name}. Az alábbiak közül lehet választani.`,
-    noName: "A cím nem nevez meg programot (a ?program= üres). Az alábbiak közül lehet választani.",
-    failed: "A program nem tölthető be.",
-    refused: (name, characters) =>
-      `Ezeket a karaktereket a ${name} nem tudja fogadni, ezért nem kerültek a válaszba: ${characters}. ` +
-      "A program a Windows-1250 kódlap karaktereit fogadja: az angol ábécé betűit, a magyar és " +
-      "más közép-európai nyelvek ékezetes betűit, a számjegyeket és az írásjeleket.",
-    notStarted: "A program nem indult el: a tárolt fájljai nem olvashatók (lásd lent).",
-  },
-  en: {
-    title: "Console exercises",
-    intro:
-      "Sixteen small console programs in your browser: nothing to install. " +
-      "The one you choose runs here, in a terminal on the page. " +
-      "The programs speak Hungarian, as the exercises do.",
-    programs: "Programs",
-    back: "Back to the list",
-    restart: "Start again",
-    switchTo: "Magyar",
-    switchLang: "hu",
-    loading: "Loading the program…",
-    running: "The program is running.",
-    ended: "The program has ended.",
-    endedWith: (status) => `The program has ended with status ${status}.`,
-    endedByCtrlC: "The program has ended: Ctrl-C stopped it.",
-    again: "Start it again: Enter or the Start again button.",
-    endLine: "[The program has ended. Enter: start again]",
-    keys: (named) =>
-      `Each key goes to the program at once${named ? `: ${named}` : "; any key goes on"}. ` +
-      "Ctrl-C stops the program. Tab leaves the terminal.",
-    answers:
-      "Type an answer and send it with Enter; Backspace corrects it. " +
-      "Ctrl-D ends the input, Ctrl-C stops the program. Tab leaves the terminal.",
-    unknown: (name) => `There is no program called ${name}. Choose one of these.`,
-    noName: "The address names no program (?program= is empty). Choose one of these.",
-    failed: "The program could not be loaded.",
-    refused: (name, characters) =>
-      `${name} cannot take these characters, so they were left out of the answer: ${characters}. ` +
-      "It takes the characters of the Windows-1250 code page: the English alphabet, the " +
-      "accented letters of Hungarian and other Central European languages, digits and punctuation.",
-    notStarted: "The program was not started: its stored files cannot be read (see below).",
-  },
-};
-
 const $ = (id) => document.getElementById(id);
 
 // Only the page's own entries count: a name such as "constructor" or
@@ -115,7 +47,7 @@ function chosenLanguage() {
 }
 
 let language = chosenLanguage();
-const text = () => TEXTS[language];
+const text = () => TEXTS[language].page;
 
 function showTexts() {
   const t = text();
@@ -139,7 +71,7 @@ function showTexts() {
     $("how").textContent = program.input === "keys" ? t.keys(keysNamed(program.keys)) : t.answers;
     showStatus();
   }
-  if (storeFiles !== null) storeFiles.showTexts(language);
+  if (part !== null) part.showTexts(language);
 }
 
 $("language").addEventListener("click", () => {
@@ -199,7 +131,19 @@ function showStatus() {
 let terminal = null;  // xterm's, one for the page
 let keyBar = null;  // the buttons under it (keybar.js)
 let run = null;  // the run under way or ended last: { discipline, module, files, ended, ctrlC, refused }
-let storeFiles = null;  // the view of the store's files (store-files.js), for indexed-store
+// A program's own part of the page, under its terminal, where its
+// declaration names one (page:, a script of its folder, served as
+// parts/NAME/SCRIPT). The script, once loaded, hands the page its maker,
+// through pagePart: make(container, { running, cleared, retry }), where
+// running() says whether a run of this tab is under way, cleared() is told
+// that the folder's files are gone, and retry() starts the program again
+// after a run that did not start. What it makes answers showTexts(language)
+// and notStarted().
+let part = null;
+let makePart = null;
+window.pagePart = (make) => {
+  makePart = make;
+};
 const kept = new Map();  // the files a run left in its folder, for the next run
 
 function setUpTerminal() {
@@ -306,7 +250,7 @@ function notStarted(current) {
   current.files.release();
   status = "notStarted";
   showStatus();
-  if (storeFiles !== null) storeFiles.notStarted();
+  if (part !== null) part.notStarted();
 }
 
 function start() {
@@ -390,23 +334,49 @@ function start() {
     });
 }
 
+function loadScript(src) {
+  return new Promise((loaded, failed) => {
+    const script = document.createElement("script");
+    script.src = src;
+    script.onload = loaded;
+    script.onerror = failed;
+    document.body.append(script);
+  });
+}
+
+// The program's script, and its part of the page if it has one: the part is
+// made before the program starts, so that it sees the program's first run.
 function loadProgram() {
-  const script = document.createElement("script");
-  script.src = `bin/${program.name}.js`;
-  script.onload = start;
-  script.onerror = () => {
-    status = "failed";
-    showStatus();
-  };
-  document.body.append(script);
+  const partLoaded = program.page === "" ? null : loadScript(`parts/${program.name}/${program.page}`);
+  Promise.all([loadScript(`bin/${program.name}.js`), partLoaded]).then(
+    () => {
+      if (partLoaded !== null) {
+        const container = $("part");
+        container.hidden = false;
+        part = makePart(container, {
+          running: () => run !== null && !run.ended,
+          cleared: () => kept.clear(),
+          retry: () => {
+            if (window.Program && (run === null || run.ended)) start();
+          },
+        });
+        part.showTexts(language);
+      }
+      start();
+    },
+    () => {
+      status = "failed";
+      showStatus();
+    },
+  );
 }
 
 $("restart").addEventListener("click", () => {
   if (window.Program) start();
 });
 
-// The page of `program`: its terminal, its key bar, and for the store its
-// files; the program's script fetched while the terminal is set up.
+// The page of `program`: its terminal, its key bar, and its own part if it
+// has one; the program's scripts fetched while the terminal is set up.
 function openProgram() {
   status = "loading";
   $("intro").removeAttribute("role");
@@ -418,16 +388,6 @@ function openProgram() {
   // Its script fetched while the terminal is set up.
   loadProgram();
   setUpTerminal();
-  if (program.name === "indexed-store") {
-    $("files").hidden = false;
-    storeFiles = StoreFiles.create($("files"), {
-      running: () => run !== null && !run.ended,
-      cleared: () => kept.clear(),
-      retry: () => {
-        if (window.Program && (run === null || run.ended)) start();
-      },
-    });
-  }
   showTexts();
 }
 

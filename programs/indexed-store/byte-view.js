@@ -1,11 +1,13 @@
-// The store's two files as bytes, as `xxd` shows them at a terminal: adatc.dat
-// a 6-byte slot a row, adatc.ind an 8-byte entry a row, the count's entry
-// first; what the browser's storage holds (storage.js), so updated after each
-// change the program has stored. Each file can be downloaded, and both
-// cleared while no program uses them.
+// The store's part of the page (its program.txt names it, page:), under its
+// terminal: the store's two files as bytes, as `xxd` shows them at a
+// terminal: adatc.dat a 6-byte slot a row, adatc.ind an 8-byte entry a row,
+// the count's entry first; what the browser's storage holds (the page's
+// storage.js), so updated after each change the program has stored. Each file
+// can be downloaded, and both cleared while no program uses them. Handed to
+// the page by pagePart (web/site/page.js says what a part is given).
 "use strict";
 
-const StoreFiles = (() => {
+pagePart((() => {
   const TEXTS = {
     hu: {
       heading: "A tároló fájljai",
@@ -148,11 +150,11 @@ const StoreFiles = (() => {
     return made;
   }
 
-  // The view, made in `container`; `options.running()` says whether a
+  // The view, made in a section of its own in `container`; `options.running()` says whether a
   // program of this tab runs (clearing waits until it ends),
   // `options.cleared()` is told when the files are gone, and
   // `options.retry()` starts the store again after it was not started.
-  function create(container, options) {
+  function create(part, options) {
     let language = "hu";
     let seen = {
       lasting: true,
@@ -174,6 +176,8 @@ const StoreFiles = (() => {
     const views = FILES.map((file) => ({ file, box: element("div", { className: "file" }) }));
     const clear = element("button", { type: "button", id: "files-clear" });
     const answer = element("p", { className: "hint", role: "status" });
+    const container = element("section", { id: "files", className: "files" });
+    part.append(container);
     container.setAttribute("aria-labelledby", "files-heading");
     container.append(heading, note, trouble, foreign, unkept, ...views.map((v) => v.box));
     container.append(element("p", {}, clear), answer);
@@ -323,5 +327,5 @@ const StoreFiles = (() => {
     };
   }
 
-  return { create };
-})();
+  return create;
+})());
