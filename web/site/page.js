@@ -2,7 +2,17 @@
 // and the one chosen (?program=NAME) running in a terminal, its keys and
 // answers through a PageTerminal (terminal.js). The page's own words are
 // Hungarian or English, as the browser prefers, and switchable.
-"use strict";
+//
+// A module, as the page's other scripts are: web/bundle.js makes them one
+// classic script at build time, since a browser refuses module scripts from
+// file:// and the page works opened from the disk. xterm.js (Terminal,
+// FitAddon) and the list of programs (PROGRAMS) are classic scripts before it.
+import { TEXTS } from "./texts.js";
+import { PageTerminal } from "./terminal.js";
+import { SiteFolder } from "./storage.js";
+import { KEY_BAR_KEYS, KeyBar } from "./keybar.js";
+import { watchTimes } from "./timing.js";
+import { PARTS } from "./parts.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -132,18 +142,14 @@ let terminal = null;  // xterm's, one for the page
 let keyBar = null;  // the buttons under it (keybar.js)
 let run = null;  // the run under way or ended last: { discipline, module, files, ended, ctrlC, refused }
 // A program's own part of the page, under its terminal, where its
-// declaration names one (page:, a script of its folder, served as
-// parts/NAME/SCRIPT). The script, once loaded, hands the page its maker,
-// through pagePart: make(container, { running, cleared, retry }), where
-// running() says whether a run of this tab is under way, cleared() is told
-// that the folder's files are gone, and retry() starts the program again
-// after a run that did not start. What it makes answers showTexts(language)
-// and notStarted().
+// declaration names one (page:, a module of its folder, which the build adds
+// to PARTS under the program's name): its make(container, { folder, running,
+// cleared, retry }), where folder is the site's folder (storage.js), running()
+// says whether a run of this tab is under way, cleared() is told that the
+// folder's files are gone, and retry() starts the program again after a run
+// that did not start. What it makes answers showTexts(language) and
+// notStarted().
 let part = null;
-let makePart = null;
-window.pagePart = (make) => {
-  makePart = make;
-};
 const kept = new Map();  // the files a run left in its folder, for the next run
 
 function setUpTerminal() {
@@ -173,16 +179,8 @@ function setUpTerminal() {
   terminal.attachCustomKeyEventHandler((event) => event.key !== "Tab");
   terminal.onData(typed);
   watchTimes(terminal);
-  keyBar = setUpKeyBar({
-    bar: $("keys"),
-    toggle: $("key-bar"),
-    program,
-    send(bytes, event) {
-      typed(bytes);
-      // A tap leaves the focus, and a phone its keyboard, as they were.
-      if (event.pointerType !== "touch") terminal.focus();
-    },
-  });
+  keyBar = new KeyBar({ bar: $("keys"), toggle: $("key-bar"), program, send: typed });
+  terminal.loadAddon(keyBar);
 }
 
 // What the terminal sends, a key or a paste, and what the key bar sends.
@@ -208,7 +206,7 @@ function keepFiles(module) {
 function ended(current, exitCode) {
   if (current !== run || current.ended) return;
   current.ended = true;
-  current.discipline.close();
+  current.discipline.dispose();
   current.files.release();
   try {
     keepFiles(current.module);
@@ -246,7 +244,7 @@ function showRefused() {
 function notStarted(current) {
   if (current !== run || current.ended) return;
   current.ended = true;
-  current.discipline.close();
+  current.discipline.dispose();
   current.files.release();
   status = "notStarted";
   showStatus();
@@ -263,7 +261,7 @@ function start() {
     } catch (error) {
       console.error(error);
     }
-    run.discipline.close();
+    run.discipline.dispose();
     dropped = run.files.release();
   }
   terminal.reset();
@@ -271,7 +269,7 @@ function start() {
   // end of the line before (reverse wraparound), so a long answer is erased
   // as it was typed.
   terminal.write("\x1b[?45h");
-  const discipline = new PageTerminal((echo) => terminal.write(echo), {
+  const discipline = new PageTerminal({
     encoding: program.encoding,
     refused(characters) {
       if (run !== current) return;
@@ -279,6 +277,7 @@ function start() {
       showRefused();
     },
   });
+  terminal.loadAddon(discipline);
   const current = { discipline, module: null, files: null, ended: false, ctrlC: false, refused: new Set() };
   current.files = SiteFolder.forRun(current, () => notStarted(current));
   run = current;
@@ -334,41 +333,15 @@ function start() {
     });
 }
 
-function loadScript(src) {
-  return new Promise((loaded, failed) => {
-    const script = document.createElement("script");
-    script.src = src;
-    script.onload = loaded;
-    script.onerror = failed;
-    document.body.append(script);
-  });
-}
-
-// The program's script, and its part of the page if it has one: the part is
-// made before the program starts, so that it sees the program's first run.
 function loadProgram() {
-  const partLoaded = program.page === "" ? null : loadScript(`parts/${program.name}/${program.page}`);
-  Promise.all([loadScript(`bin/${program.name}.js`), partLoaded]).then(
-    () => {
-      if (partLoaded !== null) {
-        const container = $("part");
-        container.hidden = false;
-        part = makePart(container, {
-          running: () => run !== null && !run.ended,
-          cleared: () => kept.clear(),
-          retry: () => {
-            if (window.Program && (run === null || run.ended)) start();
-          },
-        });
-        part.showTexts(language);
-      }
-      start();
-    },
-    () => {
-      status = "failed";
-      showStatus();
-    },
-  );
+  const script = document.createElement("script");
+  script.src = `bin/${program.name}.js`;
+  script.onload = start;
+  script.onerror = () => {
+    status = "failed";
+    showStatus();
+  };
+  document.body.append(script);
 }
 
 $("restart").addEventListener("click", () => {
@@ -388,6 +361,17 @@ function openProgram() {
   // Its script fetched while the terminal is set up.
   loadProgram();
   setUpTerminal();
+  if (Object.hasOwn(PARTS, program.name)) {
+    $("part").hidden = false;
+    part = PARTS[program.name]($("part"), {
+      folder: SiteFolder,
+      running: () => run !== null && !run.ended,
+      cleared: () => kept.clear(),
+      retry: () => {
+        if (window.Program && (run === null || run.ended)) start();
+      },
+    });
+  }
   showTexts();
 }
 
@@ -417,6 +401,18 @@ if (program !== null) {
   if (asked !== null) $("intro").setAttribute("role", "alert");
   showTexts();
 }
+
+// For the tests, and anyone at the browser's console: the page's terminal
+// (xterm's), and the run under way or ended last (its module the program's
+// memory and files).
+window.pageState = {
+  get terminal() {
+    return terminal;
+  },
+  get run() {
+    return run;
+  },
+};
 
 // For the tests, and anyone at the browser's console: what the terminal
 // shows, its scrollback included, as text: a line that wrapped is one line,

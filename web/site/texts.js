@@ -1,9 +1,7 @@
 // The page's own words, Hungarian and English, one table for all its parts:
 // for each language, the page's (page.js) and the key bar's (keybar.js). A
 // program's own part of the page brings its own, beside it in its folder.
-"use strict";
-
-const TEXTS = {
+export const TEXTS = {
   hu: {
     page: {
       title: "Konzolos gyakorlatok",
