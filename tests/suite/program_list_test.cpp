@@ -117,6 +117,7 @@ struct Read {
   std::string err;    // what it said, on one line
   std::string list;   // programs.list without its first line
   std::string table;  // programs.inc without its first line
+  std::string page;   // programs.js
 };
 
 // The reader on a programs folder of one program, `adder`, declared by
@@ -144,6 +145,7 @@ Read read(const std::string& declaration, const std::vector<std::string>& files 
   };
   result.list = without_first_line(read_file(dir.file("out/programs.list")));
   result.table = without_first_line(read_file(dir.file("out/programs.inc")));
+  result.page = read_file(dir.file("out/programs.js"));
   return result;
 }
 
@@ -168,6 +170,8 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
     std::vector<std::string> files;
     std::string list;
     std::string table;
+    // The page's entry of it ends so: its part of the page, none by default.
+    std::string page_end = "page: \"\" },\n];\n";
   };
   // Every line of a Windows checkout ends in CR LF: no value keeps the CR.
   std::string crlf =
@@ -195,7 +199,8 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
                {"reads", "a.txt b.txt"},
                {"creates", "c.dat"},
                {"dialogue", "1\\x0a x"},
-               {"bench-dialogue", "1\\x0a x"}}),
+               {"bench-dialogue", "1\\x0a x"},
+               {"page", ""}}),
        "{\"adder\"s, \"adds two numbers; then stops\"s, \"összead \\\"két\\\" számot\"s, "
        "\"cp1250\"s, \"keys\"s, {\"pgdn\", \"esc\", \"1\"}, true, {\"a.txt\"s, \"b.txt\"s}, "
        "{\"c.dat\"s}, {\"1\\012\"s, \"x\"s}, {\"1\\012\"s, \"x\"s}},\n"},
@@ -205,17 +210,18 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
       {"escapes in a dialogue",
        kPlain + "dialogue: 1\\n \\e[6~ \\0P \\x20\\x41 a\\\\b\\r\\t \\x00\\x7e\"?\n",
        {},
-       listed({{"about", "adds"},
-               {"about-hu", "összead"},
-               {"encoding", "utf-8"},
-               {"input", "answers"},
-               {"keys", ""},
-               {"prints-reals", "no"},
-               {"reads", ""},
-               {"creates", ""},
-               {"dialogue", "1\\x0a \\x1b[6~ \\x00P \\x20A a\\x5cb\\x0d\\x09 \\x00~\\x22\\x3f"},
-               {"bench-dialogue",
-                "1\\x0a \\x1b[6~ \\x00P \\x20A a\\x5cb\\x0d\\x09 \\x00~\\x22\\x3f"}}),
+       listed(
+           {{"about", "adds"},
+            {"about-hu", "összead"},
+            {"encoding", "utf-8"},
+            {"input", "answers"},
+            {"keys", ""},
+            {"prints-reals", "no"},
+            {"reads", ""},
+            {"creates", ""},
+            {"dialogue", "1\\x0a \\x1b[6~ \\x00P \\x20A a\\x5cb\\x0d\\x09 \\x00~\\x22\\x3f"},
+            {"bench-dialogue", "1\\x0a \\x1b[6~ \\x00P \\x20A a\\x5cb\\x0d\\x09 \\x00~\\x22\\x3f"},
+            {"page", ""}}),
        "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
        "{\"1\\012\"s, \"\\033[6~\"s, \"\\000P\"s, \"\\040A\"s, \"a\\134b\\015\\011\"s, "
        "\"\\000~\\042\\077\"s}, "
@@ -233,7 +239,8 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
                {"reads", ""},
                {"creates", ""},
                {"dialogue", "1\\x0a 2\\x0a"},
-               {"bench-dialogue", "0\\x0a"}}),
+               {"bench-dialogue", "0\\x0a"},
+               {"page", ""}}),
        "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
        "{\"1\\012\"s, \"2\\012\"s}, {\"0\\012\"s}},\n"},
       {"an empty dialogue, and so the bench's",
@@ -248,15 +255,36 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
                {"reads", ""},
                {"creates", ""},
                {"dialogue", ""},
-               {"bench-dialogue", ""}}),
+               {"bench-dialogue", ""},
+               {"page", ""}}),
        "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
        "{}, {}},\n"},
+      // A script of its folder that the page adds under its terminal: for
+      // the page only, so the C++ table has no column for it.
+      {"a part of the page",
+       kPlain + "dialogue:\npage:  view-2.js \n",
+       {"view-2.js"},
+       listed({{"about", "adds"},
+               {"about-hu", "összead"},
+               {"encoding", "utf-8"},
+               {"input", "answers"},
+               {"keys", ""},
+               {"prints-reals", "no"},
+               {"reads", ""},
+               {"creates", ""},
+               {"dialogue", ""},
+               {"bench-dialogue", ""},
+               {"page", "view-2.js"}}),
+       "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
+       "{}, {}},\n",
+       "page: \"view-2.js\" },\n];\n"},
   };
   for (const auto& c : cases) {
     Read r = read(c.declaration, c.files);
     ASSERT_TRUE(r.passed) << c.what << "\n" << r.err;
     EXPECT_EQ(r.list, c.list) << c.what;
     EXPECT_EQ(r.table, c.table) << c.what;
+    EXPECT_TRUE(r.page.ends_with(c.page_end)) << c.what << "\n" << r.page;
   }
 }
 
@@ -303,6 +331,12 @@ TEST(ProgramReader, RefusesWhatItCannotRead) {
       {kPlain + "dialogue: a\\q\n", "an escape other than"},
       {kPlain + "dialogue: a\\\n", "an escape other than"},
       {kPlain + "dialogue: 1\\n\nbench-dialogue: \\x4\n", "\\x without two hex digits"},
+      // A page part is a script of the program's own folder, there.
+      {kPlain + "dialogue:\npage: missing.js\n",
+       "its page part is missing.js, which its folder lacks"},
+      {kPlain + "dialogue:\npage:\n", "'page: ': page takes the name of a script"},
+      {kPlain + "dialogue:\npage: ../web/site/page.js\n", "page takes the name of a script"},
+      {kPlain + "dialogue:\npage: view.css\n", "page takes the name of a script"},
   };
   for (const auto& c : cases) {
     Read r = read(c.text);

@@ -4,27 +4,12 @@
 // gets Ctrl-C and Ctrl-D. Shown at first on a touch screen, hidden where
 // there is a keyboard; the switch shows or hides it anywhere, and the choice
 // is kept, as the language's is.
-"use strict";
-
-const KEY_BAR_TEXTS = {
-  hu: {
-    bar: "Billentyűk, érintőképernyőhöz",
-    show: "Billentyűgombok mutatása",
-    hide: "Billentyűgombok elrejtése",
-    any: "Bármely billentyű",
-  },
-  en: {
-    bar: "Keys, for a touch screen",
-    show: "Show the key buttons",
-    hide: "Hide the key buttons",
-    any: "Any key",
-  },
-};
+import { TEXTS } from "./texts.js";
 
 // Each key: its label (a word of the page's, or as a keyboard labels it) and
 // its bytes. "Any key" is a blank: one byte, a key every pause takes (a
 // navigation key is two codes, and Enter starts an ended program again).
-const KEY_BAR_KEYS = {
+export const KEY_BAR_KEYS = {
   esc: ["Esc", "\x1b"],
   up: ["↑", "\x1b[A"],
   down: ["↓", "\x1b[B"],
@@ -46,56 +31,73 @@ function storedKeyBar() {
   }
 }
 
-// Sets up `bar` (the buttons) and `toggle` (the switch) for `program`;
-// `send(bytes, event)` gives a key's bytes to the terminal. Returns what the
-// page calls when its language changes.
-function setUpKeyBar({ bar, toggle, program, send }) {
-  // The keys a key program waits for, as its folder declares them (programs.js).
-  const keys = program.keys;
-  const labelled = [];
-  for (const key of [...keys, "ctrlC", "ctrlD"]) {
-    // A digit (a menu's choice) is itself.
-    const [label, bytes] = Object.hasOwn(KEY_BAR_KEYS, key) ? KEY_BAR_KEYS[key] : [key, key];
-    const button = document.createElement("button");
-    button.type = "button";
-    button.dataset.key = key;
-    if (typeof label === "string") {
-      button.textContent = label;
-    } else {
-      labelled.push([button, label.text]);
-    }
-    // A keyboard has these keys itself, so Tab passes the buttons by; and
-    // the terminal keeps the focus.
-    button.tabIndex = -1;
-    button.addEventListener("mousedown", (event) => event.preventDefault());
-    button.addEventListener("click", (event) => send(bytes, event));
-    bar.append(button);
+// The bar as an xterm.js addon (terminal.loadAddon): `bar` holds the buttons
+// and `toggle` is the switch, for `program`; `send(bytes)` gives a key's
+// bytes to the program. A tap leaves the focus, and a phone its keyboard, as
+// they were; a click gives the focus back to the terminal. showTexts(language)
+// says its words in the page's language.
+export class KeyBar {
+  constructor({ bar, toggle, program, send }) {
+    Object.assign(this, { bar, toggle, program, send });
+    this.labelled = [];
+    this.language = "en";
+    const kept = storedKeyBar();
+    this.shown = kept === "shown" || (kept !== "hidden" && matchMedia("(pointer: coarse)").matches);
+    this.switched = () => {
+      this.shown = !this.shown;
+      try {
+        localStorage.setItem("keyBar", this.shown ? "shown" : "hidden");
+      } catch {
+        // kept for this page only
+      }
+      this.show();
+    };
   }
 
-  const kept = storedKeyBar();
-  let shown = kept === "shown" || (kept !== "hidden" && matchMedia("(pointer: coarse)").matches);
-  let language = "en";
-  const show = () => {
-    const t = KEY_BAR_TEXTS[language];
-    bar.hidden = !shown;
-    bar.setAttribute("aria-label", t.bar);
-    toggle.textContent = shown ? t.hide : t.show;
-    toggle.setAttribute("aria-expanded", String(shown));
-    for (const [button, word] of labelled) button.textContent = t[word];
-  };
-  toggle.addEventListener("click", () => {
-    shown = !shown;
-    try {
-      localStorage.setItem("keyBar", shown ? "shown" : "hidden");
-    } catch {
-      // kept for this page only
+  activate(terminal) {
+    // The keys a key program waits for, as its folder declares them (programs.js).
+    for (const key of [...this.program.keys, "ctrlC", "ctrlD"]) {
+      // A digit (a menu's choice) is itself.
+      const [label, bytes] = Object.hasOwn(KEY_BAR_KEYS, key) ? KEY_BAR_KEYS[key] : [key, key];
+      const button = document.createElement("button");
+      button.type = "button";
+      button.dataset.key = key;
+      if (typeof label === "string") {
+        button.textContent = label;
+      } else {
+        this.labelled.push([button, label.text]);
+      }
+      // A keyboard has these keys itself, so Tab passes the buttons by; and
+      // the terminal keeps the focus.
+      button.tabIndex = -1;
+      button.addEventListener("mousedown", (event) => event.preventDefault());
+      button.addEventListener("click", (event) => {
+        this.send(bytes);
+        if (event.pointerType !== "touch") terminal.focus();
+      });
+      this.bar.append(button);
     }
-    show();
-  });
-  return {
-    showTexts(chosen) {
-      language = Object.hasOwn(KEY_BAR_TEXTS, chosen) ? chosen : "en";
-      show();
-    },
-  };
+    this.toggle.addEventListener("click", this.switched);
+    this.show();
+  }
+
+  dispose() {
+    this.bar.replaceChildren();
+    this.labelled = [];
+    this.toggle.removeEventListener("click", this.switched);
+  }
+
+  show() {
+    const t = TEXTS[this.language].keyBar;
+    this.bar.hidden = !this.shown;
+    this.bar.setAttribute("aria-label", t.bar);
+    this.toggle.textContent = this.shown ? t.hide : t.show;
+    this.toggle.setAttribute("aria-expanded", String(this.shown));
+    for (const [button, word] of this.labelled) button.textContent = t[word];
+  }
+
+  showTexts(chosen) {
+    this.language = Object.hasOwn(TEXTS, chosen) ? chosen : "en";
+    this.show();
+  }
 }

@@ -2,75 +2,17 @@
 // and the one chosen (?program=NAME) running in a terminal, its keys and
 // answers through a PageTerminal (terminal.js). The page's own words are
 // Hungarian or English, as the browser prefers, and switchable.
-"use strict";
-
-const TEXTS = {
-  hu: {
-    title: "Konzolos gyakorlatok",
-    intro:
-      "Tizenhat kis konzolos program a böngészőben: semmit sem kell telepíteni. " +
-      "A kiválasztott program itt, az oldalon fut, egy terminálban.",
-    programs: "Programok",
-    back: "Vissza a listához",
-    restart: "Újraindítás",
-    switchTo: "English",
-    switchLang: "en",
-    loading: "A program betöltődik…",
-    running: "A program fut.",
-    ended: "A program véget ért.",
-    endedWith: (status) => `A program véget ért, kilépési kódja ${status}.`,
-    endedByCtrlC: "A program véget ért: a Ctrl-C leállította.",
-    again: "Újraindítás: Enter vagy az Újraindítás gomb.",
-    endLine: "[A program véget ért. Újraindítás: Enter]",
-    keys: (named) =>
-      `Minden billentyű azonnal a programhoz jut${named ? `: ${named}` : ", bármelyik továbbvisz"}. ` +
-      "Ctrl-C: a program leállítása. Tab: ki a terminálból.",
-    answers:
-      "A válasz Enterrel küldhető el, gépelés közben a Backspace töröl. " +
-      "Ctrl-D: a bemenet vége, Ctrl-C: a program leállítása. Tab: ki a terminálból.",
-    unknown: (name) => `Nincs ilyen program: ${name}. Az alábbiak közül lehet választani.`,
-    noName: "A cím nem nevez meg programot (a ?program= üres). Az alábbiak közül lehet választani.",
-    failed: "A program nem tölthető be.",
-    refused: (name, characters) =>
-      `Ezeket a karaktereket a ${name} nem tudja fogadni, ezért nem kerültek a válaszba: ${characters}. ` +
-      "A program a Windows-1250 kódlap karaktereit fogadja: az angol ábécé betűit, a magyar és " +
-      "más közép-európai nyelvek ékezetes betűit, a számjegyeket és az írásjeleket.",
-    notStarted: "A program nem indult el: a tárolt fájljai nem olvashatók (lásd lent).",
-  },
-  en: {
-    title: "Console exercises",
-    intro:
-      "Sixteen small console programs in your browser: nothing to install. " +
-      "The one you choose runs here, in a terminal on the page. " +
-      "The programs speak Hungarian, as the exercises do.",
-    programs: "Programs",
-    back: "Back to the list",
-    restart: "Start again",
-    switchTo: "Magyar",
-    switchLang: "hu",
-    loading: "Loading the program…",
-    running: "The program is running.",
-    ended: "The program has ended.",
-    endedWith: (status) => `The program has ended with status ${status}.`,
-    endedByCtrlC: "The program has ended: Ctrl-C stopped it.",
-    again: "Start it again: Enter or the Start again button.",
-    endLine: "[The program has ended. Enter: start again]",
-    keys: (named) =>
-      `Each key goes to the program at once${named ? `: ${named}` : "; any key goes on"}. ` +
-      "Ctrl-C stops the program. Tab leaves the terminal.",
-    answers:
-      "Type an answer and send it with Enter; Backspace corrects it. " +
-      "Ctrl-D ends the input, Ctrl-C stops the program. Tab leaves the terminal.",
-    unknown: (name) => `There is no program called ${name}. Choose one of these.`,
-    noName: "The address names no program (?program= is empty). Choose one of these.",
-    failed: "The program could not be loaded.",
-    refused: (name, characters) =>
-      `${name} cannot take these characters, so they were left out of the answer: ${characters}. ` +
-      "It takes the characters of the Windows-1250 code page: the English alphabet, the " +
-      "accented letters of Hungarian and other Central European languages, digits and punctuation.",
-    notStarted: "The program was not started: its stored files cannot be read (see below).",
-  },
-};
+//
+// A module, as the page's other scripts are: web/bundle.js makes them one
+// classic script at build time, since a browser refuses module scripts from
+// file:// and the page works opened from the disk. xterm.js (Terminal,
+// FitAddon) and the list of programs (PROGRAMS) are classic scripts before it.
+import { TEXTS } from "./texts.js";
+import { PageTerminal } from "./terminal.js";
+import { SiteFolder } from "./storage.js";
+import { KEY_BAR_KEYS, KeyBar } from "./keybar.js";
+import { watchTimes } from "./timing.js";
+import { PARTS } from "./parts.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -115,7 +57,7 @@ function chosenLanguage() {
 }
 
 let language = chosenLanguage();
-const text = () => TEXTS[language];
+const text = () => TEXTS[language].page;
 
 function showTexts() {
   const t = text();
@@ -139,7 +81,7 @@ function showTexts() {
     $("how").textContent = program.input === "keys" ? t.keys(keysNamed(program.keys)) : t.answers;
     showStatus();
   }
-  if (storeFiles !== null) storeFiles.showTexts(language);
+  if (part !== null) part.showTexts(language);
 }
 
 $("language").addEventListener("click", () => {
@@ -199,7 +141,15 @@ function showStatus() {
 let terminal = null;  // xterm's, one for the page
 let keyBar = null;  // the buttons under it (keybar.js)
 let run = null;  // the run under way or ended last: { discipline, module, files, ended, ctrlC, refused }
-let storeFiles = null;  // the view of the store's files (store-files.js), for indexed-store
+// A program's own part of the page, under its terminal, where its
+// declaration names one (page:, a module of its folder, which the build adds
+// to PARTS under the program's name): its make(container, { folder, running,
+// cleared, retry }), where folder is the site's folder (storage.js), running()
+// says whether a run of this tab is under way, cleared() is told that the
+// folder's files are gone, and retry() starts the program again after a run
+// that did not start. What it makes answers showTexts(language) and
+// notStarted().
+let part = null;
 const kept = new Map();  // the files a run left in its folder, for the next run
 
 function setUpTerminal() {
@@ -229,16 +179,8 @@ function setUpTerminal() {
   terminal.attachCustomKeyEventHandler((event) => event.key !== "Tab");
   terminal.onData(typed);
   watchTimes(terminal);
-  keyBar = setUpKeyBar({
-    bar: $("keys"),
-    toggle: $("key-bar"),
-    program,
-    send(bytes, event) {
-      typed(bytes);
-      // A tap leaves the focus, and a phone its keyboard, as they were.
-      if (event.pointerType !== "touch") terminal.focus();
-    },
-  });
+  keyBar = new KeyBar({ bar: $("keys"), toggle: $("key-bar"), program, send: typed });
+  terminal.loadAddon(keyBar);
 }
 
 // What the terminal sends, a key or a paste, and what the key bar sends.
@@ -264,7 +206,7 @@ function keepFiles(module) {
 function ended(current, exitCode) {
   if (current !== run || current.ended) return;
   current.ended = true;
-  current.discipline.close();
+  current.discipline.dispose();
   current.files.release();
   try {
     keepFiles(current.module);
@@ -302,11 +244,11 @@ function showRefused() {
 function notStarted(current) {
   if (current !== run || current.ended) return;
   current.ended = true;
-  current.discipline.close();
+  current.discipline.dispose();
   current.files.release();
   status = "notStarted";
   showStatus();
-  if (storeFiles !== null) storeFiles.notStarted();
+  if (part !== null) part.notStarted();
 }
 
 function start() {
@@ -319,7 +261,7 @@ function start() {
     } catch (error) {
       console.error(error);
     }
-    run.discipline.close();
+    run.discipline.dispose();
     dropped = run.files.release();
   }
   terminal.reset();
@@ -327,7 +269,7 @@ function start() {
   // end of the line before (reverse wraparound), so a long answer is erased
   // as it was typed.
   terminal.write("\x1b[?45h");
-  const discipline = new PageTerminal((echo) => terminal.write(echo), {
+  const discipline = new PageTerminal({
     encoding: program.encoding,
     refused(characters) {
       if (run !== current) return;
@@ -335,6 +277,7 @@ function start() {
       showRefused();
     },
   });
+  terminal.loadAddon(discipline);
   const current = { discipline, module: null, files: null, ended: false, ctrlC: false, refused: new Set() };
   current.files = SiteFolder.forRun(current, () => notStarted(current));
   run = current;
@@ -405,8 +348,8 @@ $("restart").addEventListener("click", () => {
   if (window.Program) start();
 });
 
-// The page of `program`: its terminal, its key bar, and for the store its
-// files; the program's script fetched while the terminal is set up.
+// The page of `program`: its terminal, its key bar, and its own part if it
+// has one; the program's scripts fetched while the terminal is set up.
 function openProgram() {
   status = "loading";
   $("intro").removeAttribute("role");
@@ -418,9 +361,10 @@ function openProgram() {
   // Its script fetched while the terminal is set up.
   loadProgram();
   setUpTerminal();
-  if (program.name === "indexed-store") {
-    $("files").hidden = false;
-    storeFiles = StoreFiles.create($("files"), {
+  if (Object.hasOwn(PARTS, program.name)) {
+    $("part").hidden = false;
+    part = PARTS[program.name]($("part"), {
+      folder: SiteFolder,
       running: () => run !== null && !run.ended,
       cleared: () => kept.clear(),
       retry: () => {
@@ -457,6 +401,18 @@ if (program !== null) {
   if (asked !== null) $("intro").setAttribute("role", "alert");
   showTexts();
 }
+
+// For the tests, and anyone at the browser's console: the page's terminal
+// (xterm's), and the run under way or ended last (its module the program's
+// memory and files).
+window.pageState = {
+  get terminal() {
+    return terminal;
+  },
+  get run() {
+    return run;
+  },
+};
 
 // For the tests, and anyone at the browser's console: what the terminal
 // shows, its scrollback included, as text: a line that wrapped is one line,

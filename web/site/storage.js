@@ -20,9 +20,8 @@
 // transaction. A run that lost the lease (dropped for another run, or a
 // background tab whose lease lapsed while the browser held back its timers)
 // has each later write refused, whatever its timing.
-"use strict";
 
-const SiteFolder = (() => {
+export const SiteFolder = (() => {
   const FOLDER = "/home/web_user";  // the one folder kept: the programs' home
   const DATABASE = "site-files";
   const VERSION = 1;

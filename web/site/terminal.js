@@ -19,14 +19,18 @@
 //
 // What is typed while the program is busy waits for its next read, and is
 // taken as that read asks.
-"use strict";
+//
+// One for each run of a program, an xterm.js addon: loaded into the terminal
+// (terminal.loadAddon), it echoes there; disposed, the run has ended. What
+// the terminal sends comes to it through type(), from the page, which also
+// sends the key bar's keys.
 
-class PageTerminal {
-  // `echo(text)` shows text on the terminal. `encoding` is the program's, as
-  // its folder declares it ("utf-8" or "cp1250"); `refused(characters)` is
-  // told of the characters an answer was typed with and did not take.
-  constructor(echo, { encoding = "utf-8", refused = () => {} } = {}) {
-    this.echo = echo;
+export class PageTerminal {
+  // `encoding` is the program's, as its folder declares it ("utf-8" or
+  // "cp1250"); `refused(characters)` is told of the characters an answer was
+  // typed with and did not take.
+  constructor({ encoding = "utf-8", refused = () => {} } = {}) {
+    this.echo = () => {};  // until it is loaded into a terminal
     this.refused = refused;
     this.characters = PageTerminal.characterSet(encoding);  // null: any character
     this.typed = [];  // the keys typed and not yet taken, from typedAt on
@@ -55,8 +59,13 @@ class PageTerminal {
     });
   }
 
-  // The program has ended: what it asked for is never answered.
-  close() {
+  // Loaded into `terminal` (anything with xterm's write(text)): echoes there.
+  activate(terminal) {
+    this.echo = (text) => terminal.write(text);
+  }
+
+  // The program has ended (or was dropped): what it asked for is never answered.
+  dispose() {
     this.closed = true;
     this.request = null;
     this.typed = [];
@@ -284,5 +293,3 @@ PageTerminal.unicode = {
     return (width << 1) | (joins ? 1 : 0);
   },
 };
-
-if (typeof module === "object" && module.exports) module.exports = { PageTerminal };

@@ -8,9 +8,9 @@
 // - pageTimes.keys: for each key that changed the screen, from its keydown
 //   to the terminal having the program's answer (parsed) and having drawn it
 //   (shown).
-"use strict";
 
 const pageTimes = { firstPrompt: null, keys: [] };
+window.pageTimes = pageTimes;
 
 // When this page's program was chosen, on the clock of the epoch (each page
 // has its own origin of time): in the list of the page before, kept for this
@@ -47,7 +47,7 @@ function sinceChosen(now) {
   return since;
 }
 
-function watchTimes(terminal) {
+export function watchTimes(terminal) {
   let keyDown = null;  // the last key's keydown, while its answer is awaited
   let parsed = null;  // when that answer was in the terminal's buffer
   // Taken before xterm's own handler, at the dispatch of the key.

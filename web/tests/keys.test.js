@@ -211,7 +211,7 @@ test("shop-debts: Backspace erases what it shows, wide characters included", asy
     await web.waitForScreen(page, `Neve:${name}`);
     // The cursor stands right after the answer, each wide character two cells.
     const cells = [...name].length + [...name].filter((c) => /\p{Emoji_Presentation}|中/u.test(c)).length;
-    assert.equal(await page.evaluate(() => terminal.buffer.active.cursorX), "Neve:".length + cells, typed);
+    assert.equal(await page.evaluate(() => pageState.terminal.buffer.active.cursorX), "Neve:".length + cells, typed);
     await web.press(page, "Enter");
     await answer(page, "Egységára:", "1");
     await web.waitForScreen(page, `${name}:`);
@@ -239,7 +239,7 @@ test("an answer wrapped past the margin is erased by Backspace as it was typed",
     await page.locator("#restart").click();
     await web.waitForScreen(page, (text) => text === prompt);
     await page.locator("#terminal textarea").focus();
-    const cols = await page.evaluate(() => terminal.cols);
+    const cols = await page.evaluate(() => pageState.terminal.cols);
     await web.type(page, typed(cols));
     for (let i = erased(cols); i > 0; --i) await web.press(page, "Backspace");
     await web.type(page, "x");

@@ -4,6 +4,8 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
+const path = require("node:path");
+const { pathToFileURL } = require("node:url");
 const web = require("./browser.js");
 
 before(web.start);
@@ -84,6 +86,22 @@ test("?program= opens that program at once; one the list lacks is said", async (
   assert.equal(await unknown.locator("#run").isHidden(), true);
   assert.equal((await shownList(unknown)).length, 16);
   await web.close(unknown);
+});
+
+// The page's scripts are modules bundled into a classic script, since a
+// browser runs no module script from file://: opened from the disk, as it is
+// built, the page lists the programs and runs one.
+test("opened from the disk (file://), the page lists the programs and runs one", async () => {
+  const page = await web.open("", { locale: "en-US" });
+  const file = pathToFileURL(path.join(web.site, "index.html")).href;
+  await page.goto(file);
+  assert.equal((await shownList(page)).length, listed.length);
+  await page.goto(`${file}?program=circle-metrics`);
+  await web.waitForScreen(page, "A kör sugara:");
+  await web.type(page, "1");
+  await web.press(page, "Enter");
+  await web.waitForState(page, "ended");
+  await web.close(page);
 });
 
 test("under a program's terminal, how to give it its input: the keys it waits for, or answers", async () => {

@@ -26,7 +26,7 @@ async function remove(page, id) {
 // The files in the running program's own folder.
 function folderFiles(page) {
   return page.evaluate(() => {
-    const FS = run.module.FS;
+    const FS = pageState.run.module.FS;
     const all = {};
     for (const name of ["adatc.dat", "adatc.ind"]) {
       if (FS.analyzePath(`/home/web_user/${name}`).exists) {

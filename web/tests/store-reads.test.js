@@ -207,7 +207,7 @@ test("a data file of 1 MiB starts as on a disk; the view shows 64 rows of it and
     ["adatc.ind", { bytes: two.ind }],
   ]);
   await openStore(page);
-  const folder = await page.evaluate(() => run.module.FS.readFile("/home/web_user/adatc.dat").length);
+  const folder = await page.evaluate(() => pageState.run.module.FS.readFile("/home/web_user/adatc.dat").length);
   assert.equal(folder, 1 << 20, "the data file in the program's folder");
   const view = page.locator('#files .file[data-name="adatc.dat"]');
   assert.equal(await view.locator("tbody tr").count(), 64);

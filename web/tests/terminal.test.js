@@ -1,13 +1,25 @@
-// The page's line discipline by itself (web/site/terminal.js), fed as the
-// terminal feeds it: what a program reads, and what is echoed.
+// The page's line discipline by itself (web/site/terminal.js, a module), fed
+// as the terminal feeds it: what a program reads, and what is echoed into the
+// terminal it is loaded into, here one that keeps what it is given.
 "use strict";
-const { test } = require("node:test");
+const { test, before } = require("node:test");
 const assert = require("node:assert/strict");
-const { PageTerminal } = require("../site/terminal.js");
+
+let PageTerminal;
+before(async () => {
+  ({ PageTerminal } = await import("../site/terminal.js"));
+});
+
+// A discipline loaded, as an addon, into a terminal that calls `write(text)`.
+function loaded(write, options) {
+  const discipline = new PageTerminal(options);
+  discipline.activate({ write });
+  return discipline;
+}
 
 function discipline() {
   const echoed = [];
-  const terminal = new PageTerminal((text) => echoed.push(text));
+  const terminal = loaded((text) => echoed.push(text));
   terminal.echoed = () => echoed.join("");
   return terminal;
 }
@@ -91,11 +103,11 @@ test("keys typed together are taken one a read; an answer ignores navigation key
   assert.equal(text(await t.read("line", 1024)), "c\n");
 });
 
-test("a closed one answers nothing more", async () => {
+test("a disposed one (the run ended) answers nothing more", async () => {
   const t = discipline();
   let answered = false;
   t.read("key", 64).then(() => (answered = true));
-  t.close();
+  t.dispose();
   t.type("x");
   await new Promise((resolve) => setTimeout(resolve, 20));
   assert.equal(answered, false);
@@ -187,7 +199,7 @@ test("a character the program's code page lacks is left out of the answer, and s
   ];
   for (const [encoding, keys, line, echoed, refused] of cases) {
     const left = [];
-    const t = new PageTerminal((shown) => left.push({ shown }), {
+    const t = loaded((shown) => left.push({ shown }), {
       encoding,
       refused: (characters) => left.push({ refused: characters }),
     });
