@@ -243,13 +243,17 @@ std::vector<std::string> SystemCalls(const std::string& trace) {
 // calls themselves, as strace shows them, for the store as it ships.
 TEST(FileSteps, TheSystemCallsAreMadeInOrder) {
   if (std::string(STRACE_PATH).empty()) GTEST_SKIP() << "no strace at configure time";
+  // LeakSanitizer cannot work under ptrace: a sanitized store is traced without it.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asan_options = std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
+                                   (asan && *asan ? ":" : "") + "detect_leaks=0";
   for (const Session& s : kSessions) {
     SCOPED_TRACE(s.name);
     TempDir dir, logs;
     s.before(dir);
     auto r = testing_support::run_program(
         STRACE_PATH, Keys(s), dir.path(), std::chrono::seconds(20),
-        {"-f", "-o", logs.file("trace"), "-e",
+        {"-f", "-E", asan_options, "-o", logs.file("trace"), "-e",
          "trace=open,openat,write,fsync,fdatasync,close,rename,renameat,renameat2", PROGRAM_PATH});
     ASSERT_TRUE(r.exited && r.status == 0) << r.err;
     const std::vector<std::string> calls = SystemCalls(read_file(logs.file("trace")));
