@@ -125,18 +125,38 @@ function serve(root, port) {
   });
 }
 
+// The port asked for, or where it is taken the next free one of the few
+// after it, as development servers do; whichever it is, said.
+async function serveNear(root, asked) {
+  for (let port = asked; port <= Math.min(asked + 20, 65535); ++port) {
+    try {
+      const server = await serve(root, port);
+      if (port !== asked) console.error(`serve: port ${asked} is taken, so the page is on port ${port}`);
+      return server;
+    } catch (error) {
+      if (error.code !== "EADDRINUSE") throw error;
+    }
+  }
+  throw new Error(`ports ${asked} to ${Math.min(asked + 20, 65535)} are all taken`);
+}
+
 if (require.main === module) {
   const args = process.argv.slice(2);
   let port = 8000;
   let root = path.join(__dirname, "..", "build-web", "site");
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === "--port") {
-      port = Number(args[++i]);
+      const given = args[++i];
+      port = /^[0-9]{1,5}$/.test(given ?? "") ? Number(given) : NaN;
+      if (!(port >= 1 && port <= 65535)) {
+        console.error(`serve: '${given ?? ""}' is no port (1 to 65535)`);
+        process.exit(2);
+      }
     } else {
       root = args[i];
     }
   }
-  serve(root, port).then(
+  serveNear(root, port).then(
     (server) => {
       console.log(`The page: http://localhost:${server.address().port}/  (Ctrl-C stops the server)`);
     },

@@ -73,16 +73,25 @@ TEST_F(RunScript, StartsItThroughTheLauncher) {
   EXPECT_EQ(r.out, "launched " + bin_.path() + "/quick-sort\n");
 }
 
-TEST_F(RunScript, AloneListsEveryProgramInOrder) {
-  RunResult r = run({});
-  EXPECT_TRUE(r.exited && r.status == 0);
-  std::string expected = "usage: ./run PROGRAM\n\n";
+TEST_F(RunScript, AloneOrAskedForHelpSaysItsUsageAndListsEveryProgramInOrder) {
+  std::string expected =
+      "usage: ./run PROGRAM          start a program, built first when needed\n"
+      "       ./run --web [PORT]     build the page and serve it on http://localhost:PORT/ "
+      "(8000)\n\n";
   for (const auto& p : listed()) {
     std::string name = p.name;
     name.resize(std::max<std::size_t>(name.size(), 15), ' ');
     expected += "  " + name + " " + p.about + "\n";
   }
-  EXPECT_EQ(r.out, expected);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, std::vector<std::string>{"--help"},
+        std::vector<std::string>{"-h"}}) {
+    RunResult r = run(args);
+    const std::string how = args.empty() ? "alone" : args[0];
+    EXPECT_TRUE(r.exited && r.status == 0) << how;
+    EXPECT_EQ(r.out, expected) << how;
+    EXPECT_EQ(r.err, "") << how;
+  }
 }
 
 TEST_F(RunScript, RefusesANameNotListed) {
@@ -161,13 +170,23 @@ class OwnTree {
         std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
   }
 
-  RunResult run(const std::string& name) const {
+  RunResult run(const std::string& name) const { return run(std::vector<std::string>{name}); }
+
+  RunResult run(const std::vector<std::string>& args) const {
     const char* path = std::getenv("PATH");
-    return testing_support::run_program(
-        "env", "", where_.path(), std::chrono::seconds(20),
-        {"-u", "SUITE_PROGRAM_DIR", "-u", "SUITE_LAUNCHER", "-u", "SUITE_PROGRAM_SUFFIX",
-         "PATH=" + root_.file("tools") + ":" + (path != nullptr ? path : "/usr/bin:/bin"), "bash",
-         root_.file("run"), name});
+    std::vector<std::string> command = {
+        "-u",
+        "SUITE_PROGRAM_DIR",
+        "-u",
+        "SUITE_LAUNCHER",
+        "-u",
+        "SUITE_PROGRAM_SUFFIX",
+        "PATH=" + root_.file("tools") + ":" + (path != nullptr ? path : "/usr/bin:/bin"),
+        "bash",
+        root_.file("run")};
+    command.insert(command.end(), args.begin(), args.end());
+    return testing_support::run_program("env", "", where_.path(), std::chrono::seconds(20),
+                                        command);
   }
 
   std::string folder_of(const program_list::Program& p) const {
@@ -240,6 +259,18 @@ TEST(RunScriptOwnBuild, BuildsItAgainAfterAChangeToWhatItIsBuiltFrom) {
       EXPECT_FALSE(testing_support::file_exists(tree.file("cmake-calls")));
     }
   }
+}
+
+// A port that is none is said at once, before the minutes of the page's build.
+TEST(RunScriptOwnBuild, RefusesAPortThatIsNoneBeforeAnyBuild) {
+  OwnTree tree;
+  for (const std::string port : {"abc", "0", "65536", "80x", "-1", "123456"}) {
+    RunResult r = tree.run(std::vector<std::string>{"--web", port});
+    EXPECT_TRUE(r.exited && r.status == 2) << port;
+    EXPECT_EQ(r.out, "") << port;
+    EXPECT_EQ(r.err, "run: '" + port + "' is no port (1 to 65535)\n") << port;
+  }
+  EXPECT_FALSE(testing_support::file_exists(tree.file("cmake-calls")));
 }
 
 }  // namespace

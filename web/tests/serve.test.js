@@ -131,3 +131,40 @@ test("every request answered, the server staying up: paths, links and hosts", as
 test("a folder that is not there is said, not served", async () => {
   await assert.rejects(serve(path.join(os.tmpdir(), "no-such-site-folder"), 0), /ENOENT/);
 });
+
+// The server as ./run --web starts it: the port it was given, the next free
+// one where that is taken (said), and a port that is none refused at once.
+test("started by hand: a taken port moves to the next free one and says so; a port that is none is refused", async () => {
+  const { spawn, spawnSync } = require("node:child_process");
+  const script = path.join(__dirname, "..", "serve.js");
+  for (const given of ["abc", "0", "65536", "80x", ""]) {
+    const run = spawnSync(process.execPath, [script, site, "--port", given], { encoding: "utf8" });
+    assert.equal(run.status, 2, given);
+    assert.equal(run.stderr, `serve: '${given}' is no port (1 to 65535)\n`, given);
+  }
+  // A port taken by another listener.
+  const taken = net.createServer();
+  await new Promise((resolve) => taken.listen(0, "127.0.0.1", resolve));
+  const port = taken.address().port;
+  const child = spawn(process.execPath, [script, site, "--port", String(port)]);
+  try {
+    let out = "";
+    let err = "";
+    child.stderr.on("data", (data) => (err += data));
+    await new Promise((resolve, reject) => {
+      child.stdout.on("data", (data) => {
+        out += data;
+        if (out.includes("\n")) resolve();
+      });
+      child.on("exit", () => reject(new Error(`ended: ${err}`)));
+    });
+    const moved = Number(/http:\/\/localhost:(\d+)\//.exec(out)[1]);
+    assert.ok(moved > port && moved <= port + 20, out);
+    assert.equal(err, `serve: port ${port} is taken, so the page is on port ${moved}\n`);
+    const page = await fetch(`http://localhost:${moved}/index.html`);
+    assert.equal(page.status, 200);
+  } finally {
+    child.kill();
+    taken.close();
+  }
+});
