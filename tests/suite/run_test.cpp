@@ -127,12 +127,14 @@ class OwnTree {
       sources.push_back("programs/" + p.name + "/main.cpp");
       write_stand_in(p.name, "built");
     }
-    for (const char* folder : {"console", "extended", "cmake", "build/run", "tools"}) {
+    for (const char* folder :
+         {"console", "extended", "cmake", "build/run", "tools", "web/site", "build-web/run"}) {
       fs::create_directories(root_.file(folder));
     }
     for (const char* file :
          {"console/program.cpp", "console/key_input.hpp", "extended/extended.cpp",
-          "cmake/Suite.cmake", "CMakeLists.txt", "CMakePresets.json", "build/CMakeCache.txt"}) {
+          "cmake/Suite.cmake", "CMakeLists.txt", "CMakePresets.json", "build/CMakeCache.txt",
+          "web/site/page.js", "web/serve.js", "build-web/CMakeCache.txt"}) {
       sources.push_back(file);
     }
     for (const auto& file : sources) {
@@ -142,9 +144,13 @@ class OwnTree {
         root_.file("tools/cmake"),
         "#!/bin/sh\necho \"$*\" >>\"" + root_.file("cmake-calls") +
             "\"\nwhile [ $# -gt 0 ]; do [ \"$1\" = --target ] && target=$2; shift; done\n"
-            "printf '#!/bin/sh\\necho \"%s rebuilt in $(pwd -P)\"\\n' \"$target\" >\"" +
+            "[ -z \"$target\" ] || printf '#!/bin/sh\\necho \"%s rebuilt in $(pwd -P)\"\\n' "
+            "\"$target\" >\"" +
             root_.file("build/bin") + "/$target\"\n");
     EXPECT_EQ(chmod(root_.file("tools/cmake").c_str(), 0755), 0);
+    // The stand-in node says what it was asked to serve.
+    testing_support::write_file(root_.file("tools/node"), "#!/bin/sh\necho \"node $*\"\n");
+    EXPECT_EQ(chmod(root_.file("tools/node").c_str(), 0755), 0);
     // Every file and folder as of 100 s ago (never through a link: those
     // are the real tree's); the stamps of ./run's last builds newer.
     for (const auto& entry : fs::recursive_directory_iterator(root_.path())) {
@@ -154,6 +160,8 @@ class OwnTree {
       testing_support::write_file(root_.file("build/run/" + p.name), "");
       set_age("build/run/" + p.name, 50);
     }
+    testing_support::write_file(root_.file("build-web/run/site"), "");
+    set_age("build-web/run/site", 50);
   }
 
   void write_stand_in(const std::string& name, const std::string& how) {
@@ -258,6 +266,44 @@ TEST(RunScriptOwnBuild, BuildsItAgainAfterAChangeToWhatItIsBuiltFrom) {
       EXPECT_EQ(r.err, "");
       EXPECT_FALSE(testing_support::file_exists(tree.file("cmake-calls")));
     }
+  }
+}
+
+// The page, built through ./run --web after the last change to anything it
+// is built from (the programs, the console, the page's own files), served at
+// once; built first otherwise.
+TEST(RunScriptOwnBuild, BuildsThePageOnlyAfterAChangeAndServesIt) {
+  struct Case {
+    std::string changed;  // made newer than ./run's last build of the page; "" for none
+    bool builds;
+  };
+  const std::vector<Case> cases = {
+      {"", false},
+      {"web/site/page.js", true},
+      {"web/serve.js", true},
+      {"programs/quick-sort/main.cpp", true},
+      {"console/program.cpp", true},
+      {"CMakePresets.json", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.changed.empty() ? "nothing changed" : c.changed);
+    OwnTree tree;
+    if (!c.changed.empty()) tree.set_age(c.changed, 0);
+    const std::string served =
+        "node " + tree.file("web/serve.js") + " " + tree.file("build-web/site") + " --port 8123\n";
+    RunResult r = tree.run(std::vector<std::string>{"--web", "8123"});
+    EXPECT_TRUE(r.exited && r.status == 0) << r.err;
+    EXPECT_EQ(r.out, served);
+    if (c.builds) {
+      EXPECT_EQ(r.err, "run: building the web preset (the first time takes minutes)...\n");
+      EXPECT_EQ(testing_support::read_file(tree.file("cmake-calls")), "--build --preset web\n");
+      // Built now: the next start serves it at once.
+      std::filesystem::remove(tree.file("cmake-calls"));
+      RunResult again = tree.run(std::vector<std::string>{"--web", "8123"});
+      EXPECT_EQ(again.out, served);
+      EXPECT_EQ(again.err, "");
+    }
+    EXPECT_FALSE(testing_support::file_exists(tree.file("cmake-calls")));
   }
 }
 
