@@ -5,7 +5,7 @@
 //   node web/bench.js [--check] --figures FILE
 //
 // SITE is the built site (build-web/site); playwright-core is taken from the
-// npm folder beside it (build-web/npm), Chromium from the PATH. It serves the
+// tests' npm folder beside it (build-web/npm-tests), Chromium from the PATH. It serves the
 // site (web/serve.js) and measures, for the page and for each program: the
 // bytes of its files and the bytes the browser received for them; the time
 // from the program being asked for (?program=NAME, as a click in the list
@@ -81,11 +81,11 @@ function chromiumPath() {
 }
 
 function playwright() {
-  const beside = path.join(options.site, "..", "npm", "node_modules", "playwright-core");
+  const beside = path.join(options.site, "..", "npm-tests", "node_modules", "playwright-core");
   try {
     return require(fs.existsSync(beside) ? beside : "playwright-core");
   } catch {
-    console.error(`bench: no playwright-core at ${beside} (the web preset's configure installs it)`);
+    console.error(`bench: no playwright-core at ${beside} (the web preset's configure installs it with the browser tests)`);
     process.exit(1);
   }
 }

@@ -276,6 +276,11 @@ TEST(RunScriptOwnBuild, BuildsThePageOnlyAfterAChangeAndServesIt) {
   struct Case {
     std::string changed;  // made newer than ./run's last build of the page; "" for none
     bool builds;
+    // What the stand-in cmake is asked, in order; a folder never configured
+    // is configured without the browser tests, whose packages the site
+    // does not serve.
+    std::string calls = "--build --preset web\n";
+    bool configured = true;
   };
   const std::vector<Case> cases = {
       {"", false},
@@ -284,11 +289,13 @@ TEST(RunScriptOwnBuild, BuildsThePageOnlyAfterAChangeAndServesIt) {
       {"programs/quick-sort/main.cpp", true},
       {"console/program.cpp", true},
       {"CMakePresets.json", true},
+      {"web/site/page.js", true, "--preset web -DBUILD_TESTING=OFF\n--build --preset web\n", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.changed.empty() ? "nothing changed" : c.changed);
     OwnTree tree;
     if (!c.changed.empty()) tree.set_age(c.changed, 0);
+    if (!c.configured) std::filesystem::remove(tree.file("build-web/CMakeCache.txt"));
     const std::string served =
         "node " + tree.file("web/serve.js") + " " + tree.file("build-web/site") + " --port 8123\n";
     RunResult r = tree.run(std::vector<std::string>{"--web", "8123"});
@@ -296,7 +303,7 @@ TEST(RunScriptOwnBuild, BuildsThePageOnlyAfterAChangeAndServesIt) {
     EXPECT_EQ(r.out, served);
     if (c.builds) {
       EXPECT_EQ(r.err, "run: building the web preset (the first time takes minutes)...\n");
-      EXPECT_EQ(testing_support::read_file(tree.file("cmake-calls")), "--build --preset web\n");
+      EXPECT_EQ(testing_support::read_file(tree.file("cmake-calls")), c.calls);
       // Built now: the next start serves it at once.
       std::filesystem::remove(tree.file("cmake-calls"));
       RunResult again = tree.run(std::vector<std::string>{"--web", "8123"});
