@@ -84,3 +84,10 @@ if(EMSCRIPTEN)
        -sNODEJS_CATCH_REJECTION=0
        -lnodefs.js "SHELL:--extern-post-js ${PROJECT_SOURCE_DIR}/console/web/node_host.js")
 endif()
+# The test code itself is compiled unoptimized: what the tests judge is the
+# programs and their routines, built as a user gets them, and optimizing the
+# tests' tables and GoogleTest's templates took half of a build's time.
+if(NOT MSVC)
+  target_compile_options(suite_test_options INTERFACE -O0)
+endif()
+

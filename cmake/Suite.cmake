@@ -163,6 +163,7 @@ function(suite_gtest target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR})
   target_link_libraries(${target} PRIVATE ${T_LIBRARIES} suite_options suite_test_options
                                           GTest::gtest_main)
+  suite_gtest_header(${target})
   set(discovery_mode POST_BUILD)
   if(CMAKE_CROSSCOMPILING)
     set(discovery_mode PRE_TEST)
@@ -170,3 +171,19 @@ function(suite_gtest target)
   gtest_discover_tests(${target} DISCOVERY_MODE ${discovery_mode} DISCOVERY_TIMEOUT 30
                        TEST_PREFIX "${T_PREFIX}." PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_LABEL})
 endfunction()
+
+# suite_gtest_header(<target>): <target>'s test files take GoogleTest's
+# header precompiled, once for all of them: parsing it was most of the time
+# of compiling a test file. Every test target is compiled with the same
+# options (suite_options, suite_test_options), which a shared one needs.
+function(suite_gtest_header target)
+  if(NOT TARGET suite_gtest_header)
+    set(source ${CMAKE_BINARY_DIR}/suite_gtest_header.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// GoogleTest's header, precompiled for every test target.\n")
+    add_library(suite_gtest_header OBJECT ${source})
+    target_link_libraries(suite_gtest_header PRIVATE suite_options suite_test_options GTest::gtest)
+    target_precompile_headers(suite_gtest_header PRIVATE <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM suite_gtest_header)
+endfunction()
+
