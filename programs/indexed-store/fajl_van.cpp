@@ -1,12 +1,12 @@
 #include "parancsok.hpp"
 
-int FajlVan(const char* nev, Nyitas& miert) {
-  Fajl f;
-  miert = Megnyit(nev, Mod::olvasas, f);
-  if (miert != Nyitas::kesz) return 0;
+int FajlVan(const char* name, Open& why) {
+  File f;
+  why = open_file(name, Mode::read, f);
+  if (why != Open::ok) return 0;
   // A file whose closing fails is not one the store can trust.
-  if (!Bezar(f)) {
-    miert = Nyitas::hiba;
+  if (!close_file(f)) {
+    why = Open::error;
     return 0;
   }
   return 1;

@@ -1,13 +1,13 @@
 #include "index_mentes.hpp"
 
-Csereles IndexMentes(const IndexTabla& tabla, const char* nev, const char* ideiglenes) {
-  Fajl f;
-  if (Megnyit(ideiglenes, Mod::kizarolag, f) != Nyitas::kesz) return Csereles::nem_tortent;
+Rename save_index_file(const IndexTable& table, const char* name, const char* temp_name) {
+  File f;
+  if (open_file(temp_name, Mode::exclusive, f) != Open::ok) return Rename::not_done;
   // A half-written file is never renamed over the index.
-  bool jo = Ir(f, &tabla, sizeof tabla) && Lemezre(f);
-  jo = Bezar(f) && jo;
-  Csereles eredmeny = jo ? Csere(ideiglenes, nev) : Csereles::nem_tortent;
+  bool ok = write_all(f, &table, sizeof table) && sync_to_disk(f);
+  ok = close_file(f) && ok;
+  Rename result = ok ? rename_over(temp_name, name) : Rename::not_done;
   // Ours to remove: it was created above. After a rename it is gone already.
-  if (eredmeny == Csereles::nem_tortent) Eltavolit(ideiglenes);
-  return eredmeny;
+  if (result == Rename::not_done) remove_file(temp_name);
+  return result;
 }

@@ -6,9 +6,9 @@
 #include "index_table.hpp"
 #include "store_files.hpp"
 
-// Writes the table to `ideiglenes`, created anew (never through a link left
-// at that name), sends it to the disk, then renames it over `nev` and makes
-// the rename last. The rename is the moment the new index counts: kesz, or
-// mappa_nem_lemezre when only the folder's sync after it failed. On
-// nem_tortent the old `nev` is as it was and `ideiglenes` is gone.
-Csereles IndexMentes(const IndexTabla& tabla, const char* nev, const char* ideiglenes);
+// Writes the table to `temp_name`, created anew (never through a link left
+// at that name), sends it to the disk, then renames it over `name` and makes
+// the rename last. The rename is the moment the new index counts: done, or
+// folder_not_synced when only the folder's sync after it failed. On
+// not_done the old `name` is as it was and `temp_name` is gone.
+Rename save_index_file(const IndexTable& table, const char* name, const char* temp_name);

@@ -9,28 +9,28 @@ using console::cp1250;
 
 // Texts are printed no further than their fields: a damaged data file may hold
 // a field without its zero byte.
-void Kiiras(const IndexTabla& tabla, const Fajl& adat) {
-  int n = tabla[0].Poz;
+void Kiiras(const IndexTable& table, const File& data) {
+  int n = table[0].Poz;
   std::puts(cp1250<u8"\nIndextábla">);
   std::puts(cp1250<u8"Ind Az-ó Poz">);
-  for (int i = 0; i < kTablaMeret; ++i) {
-    const Azonosito& az = i <= n ? tabla[i].Az : UresAz;
+  for (int i = 0; i < kTableSize; ++i) {
+    const Identifier& id = i <= n ? table[i].Az : UresAz;
     std::printf("%d.  ", i);
-    std::printf("%.*s    ", static_cast<int>(az.size()), az.data());
-    std::printf("%d\n", tabla[i].Poz);
+    std::printf("%.*s    ", static_cast<int>(id.size()), id.data());
+    std::printf("%d\n", table[i].Poz);
   }
   std::putchar('\n');
   std::puts(cp1250<u8"Adatfájl">);
   std::puts(cp1250<u8"Ssz Az-ó Inf-ó">);
-  bool olvashato = Pozicional(adat, 0);
-  for (int ssz = 0; olvashato; ++ssz) {
-    Rekord rek{};
-    std::size_t kapott = 0;
-    olvashato = Olvas(adat, &rek, sizeof rek, kapott);
-    if (!olvashato || kapott < sizeof rek) break;
-    std::printf("%d.  %.*s    %.*s\n", ssz, static_cast<int>(rek.Az.size()), rek.Az.data(),
-                static_cast<int>(rek.Inf.size()), rek.Inf.data());
+  bool readable = seek_to(data, 0);
+  for (int serial = 0; readable; ++serial) {
+    Rekord record{};
+    std::size_t got = 0;
+    readable = read_up_to(data, &record, sizeof record, got);
+    if (!readable || got < sizeof record) break;
+    std::printf("%d.  %.*s    %.*s\n", serial, static_cast<int>(record.Az.size()), record.Az.data(),
+                static_cast<int>(record.Inf.size()), record.Inf.data());
   }
-  if (!olvashato) std::fprintf(HibaKimenet(), cp1250<u8"Az adatfájl (%s) nem olvasható!\n">, afnev);
+  if (!readable) std::fprintf(fault_output(), cp1250<u8"Az adatfájl (%s) nem olvasható!\n">, afnev);
   std::printf(cp1250<u8"\nElemek száma:%d\n">, n);
 }

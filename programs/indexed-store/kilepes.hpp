@@ -10,15 +10,15 @@
 #include <cstdio>
 #include <span>
 
-extern volatile std::sig_atomic_t g_kilepes;
+extern volatile std::sig_atomic_t g_leaving;
 
 // The handler of the signals that end the store.
-extern "C" void Jelzes(int);
+extern "C" void on_ending_signal(int);
 
 // One word of at most buffer.size() - 1 bytes, after the prompt written so
 // far; false when the command must be dropped because input ended or a
-// signal came. `tul_hosszu` tells of a longer word, which was dropped.
-bool Beolvas(std::span<char> buffer, bool& tul_hosszu);
+// signal came. `too_long` tells of a longer word, which was dropped.
+bool read_word(std::span<char> buffer, bool& too_long);
 
 // Faults are said on standard error, after everything written so far.
-std::FILE* HibaKimenet();
+std::FILE* fault_output();

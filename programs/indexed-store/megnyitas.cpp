@@ -13,44 +13,44 @@ using console::cp1250;
 
 namespace {
 
-void NemNyithato(const char* nev, const char* mi) {
-  std::fprintf(HibaKimenet(), cp1250<u8"Az %s (%s) nem nyitható meg!\n">, mi, nev);
+void say_cannot_open(const char* name, const char* what) {
+  std::fprintf(fault_output(), cp1250<u8"Az %s (%s) nem nyitható meg!\n">, what, name);
 }
 
-constexpr const char* kAdatfajl = cp1250<u8"adatfájl">;
-constexpr const char* kIndexfajl = cp1250<u8"indexfájl">;
+constexpr const char* kDataFileWord = cp1250<u8"adatfájl">;
+constexpr const char* kIndexFileWord = cp1250<u8"indexfájl">;
 
 // Reads the index file; false, with the fault said, when it cannot be used.
-bool IndexBeolvasasa(IndexTabla& tabla) {
-  const char* hiba = nullptr;
-  switch (IndexOlvasas(ifnev, tabla)) {
-    case IndexHiba::nincs: return true;
-    case IndexHiba::nem_nyithato: NemNyithato(ifnev, kIndexfajl); return false;
-    case IndexHiba::nem_olvashato: hiba = cp1250<u8"nem olvasható">; break;
-    case IndexHiba::hossz:
-      std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) hossza nem %zu bájt!\n">, ifnev,
-                   sizeof(IndexTabla));
+bool load_index(IndexTable& table) {
+  const char* fault = nullptr;
+  switch (read_index_file(ifnev, table)) {
+    case IndexFault::none: return true;
+    case IndexFault::cannot_open: say_cannot_open(ifnev, kIndexFileWord); return false;
+    case IndexFault::unreadable: fault = cp1250<u8"nem olvasható">; break;
+    case IndexFault::length:
+      std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) hossza nem %zu bájt!\n">, ifnev,
+                   sizeof(IndexTable));
       return false;
-    case IndexHiba::elemszam: hiba = cp1250<u8"elemszáma hibás">; break;
-    case IndexHiba::pozicio: hiba = cp1250<u8"pozíciói hibásak">; break;
-    case IndexHiba::azonosito: hiba = cp1250<u8"azonosítói hibásak">; break;
+    case IndexFault::count: fault = cp1250<u8"elemszáma hibás">; break;
+    case IndexFault::slots: fault = cp1250<u8"pozíciói hibásak">; break;
+    case IndexFault::identifiers: fault = cp1250<u8"azonosítói hibásak">; break;
   }
-  std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) %s!\n">, ifnev, hiba);
+  std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) %s!\n">, ifnev, fault);
   return false;
 }
 
 // Every record the table lists is whole in the data file: a shorter file was
 // cut or belongs to another index.
-bool AdatfajlIlleszkedik(const IndexTabla& tabla, const Fajl& adat) {
-  std::array<Rekord, kMaxElem> rekordok{};
-  std::size_t kapott = 0;
-  if (!Pozicional(adat, 0) || !Olvas(adat, rekordok.data(), sizeof rekordok, kapott)) {
-    std::fprintf(HibaKimenet(), cp1250<u8"Az adatfájl (%s) nem olvasható!\n">, afnev);
+bool data_file_fits(const IndexTable& table, const File& data) {
+  std::array<Rekord, kMaxRecords> records{};
+  std::size_t got = 0;
+  if (!seek_to(data, 0) || !read_up_to(data, records.data(), sizeof records, got)) {
+    std::fprintf(fault_output(), cp1250<u8"Az adatfájl (%s) nem olvasható!\n">, afnev);
     return false;
   }
-  for (int i = 1; i <= tabla[0].Poz; ++i) {
-    if ((static_cast<std::size_t>(tabla[i].Poz) + 1) * sizeof(Rekord) > kapott) {
-      std::fprintf(HibaKimenet(),
+  for (int i = 1; i <= table[0].Poz; ++i) {
+    if ((static_cast<std::size_t>(table[i].Poz) + 1) * sizeof(Rekord) > got) {
+      std::fprintf(fault_output(),
                    cp1250<u8"Az adatfájl (%s) rövidebb, mint amit az index mutat!\n">, afnev);
       return false;
     }
@@ -58,87 +58,88 @@ bool AdatfajlIlleszkedik(const IndexTabla& tabla, const Fajl& adat) {
   return true;
 }
 
-bool Megnyit(const char* nev, const char* mi, Mod mod, Fajl& f) {
-  Nyitas eredmeny = Megnyit(nev, mod, f);
-  if (eredmeny == Nyitas::kesz) return true;
-  if (mod == Mod::uj && eredmeny != Nyitas::nem_fajl) {
-    std::fprintf(HibaKimenet(), cp1250<u8"Az %s (%s) nem hozható létre!\n">, mi, nev);
+bool open_said(const char* name, const char* what, Mode mode, File& f) {
+  Open result = open_file(name, mode, f);
+  if (result == Open::ok) return true;
+  if (mode == Mode::emptied && result != Open::not_a_file) {
+    std::fprintf(fault_output(), cp1250<u8"Az %s (%s) nem hozható létre!\n">, what, name);
   } else {
-    NemNyithato(nev, mi);
+    say_cannot_open(name, what);
   }
   return false;
 }
 
 // Saves the table; a folder that could not be synced after the rename is said
 // here, since the new index counts from the rename on.
-Csereles Mentes(const IndexTabla& tabla) {
-  Csereles eredmeny = IndexMentes(tabla, ifnev, ideiglenes);
-  if (eredmeny == Csereles::mappa_nem_lemezre) {
-    std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) mappája nem írható lemezre!\n">, ifnev);
+Rename save_index(const IndexTable& table) {
+  Rename result = save_index_file(table, ifnev, kIndexTempName);
+  if (result == Rename::folder_not_synced) {
+    std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) mappája nem írható lemezre!\n">,
+                 ifnev);
   }
-  return eredmeny;
+  return result;
 }
 
 }  // namespace
 
-bool MappaLefoglalasa() {
-  switch (MappaZarolasa()) {
-    case Zarolas::megvan: return true;
-    case Zarolas::foglalt:
-      std::fputs(cp1250<u8"Az adatfájlokat egy másik program használja!\n">, HibaKimenet());
+bool claim_folder() {
+  switch (lock_folder()) {
+    case Lock::held: return true;
+    case Lock::busy:
+      std::fputs(cp1250<u8"Az adatfájlokat egy másik program használja!\n">, fault_output());
       return false;
-    case Zarolas::hiba:
-      std::fputs(cp1250<u8"Az adatfájlok mappája nem zárolható!\n">, HibaKimenet());
+    case Lock::error:
+      std::fputs(cp1250<u8"Az adatfájlok mappája nem zárolható!\n">, fault_output());
       return false;
   }
   return false;
 }
 
-bool Megnyitas(IndexTabla& tabla, Fajl& adat) {
-  Nyitas adat_van = Nyitas::kesz;
-  Nyitas index_van = Nyitas::kesz;
-  if (FajlVan(afnev, adat_van) == 1) {
-    if (FajlVan(ifnev, index_van) == 1) {
-      if (!IndexBeolvasasa(tabla)) return false;
-      if (!Megnyit(afnev, kAdatfajl, Mod::iras_olvasas, adat)) return false;
-      if (AdatfajlIlleszkedik(tabla, adat)) return true;
-      Bezar(adat);
+bool open_store(IndexTable& table, File& data) {
+  Open data_there = Open::ok;
+  Open index_there = Open::ok;
+  if (FajlVan(afnev, data_there) == 1) {
+    if (FajlVan(ifnev, index_there) == 1) {
+      if (!load_index(table)) return false;
+      if (!open_said(afnev, kDataFileWord, Mode::read_write, data)) return false;
+      if (data_file_fits(table, data)) return true;
+      close_file(data);
       return false;
     }
-  } else if (adat_van != Nyitas::nincs) {
-    NemNyithato(afnev, kAdatfajl);
+  } else if (data_there != Open::missing) {
+    say_cannot_open(afnev, kDataFileWord);
     return false;
   } else {
-    FajlVan(ifnev, index_van);
+    FajlVan(ifnev, index_there);
   }
   // A fresh store. An index left without its data file would name records
   // of the data file emptied now: it is replaced by the fresh one first, so
   // that the two files never disagree.
-  tabla = UjTabla();
-  if (index_van == Nyitas::kesz) {
-    if (Mentes(tabla) == Csereles::nem_tortent) {
-      std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) nem menthető!\n">, ifnev);
+  table = fresh_table();
+  if (index_there == Open::ok) {
+    if (save_index(table) == Rename::not_done) {
+      std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) nem menthető!\n">, ifnev);
       return false;
     }
-  } else if (index_van != Nyitas::nincs) {
-    NemNyithato(ifnev, kIndexfajl);
+  } else if (index_there != Open::missing) {
+    say_cannot_open(ifnev, kIndexFileWord);
     return false;
   }
-  return Megnyit(afnev, kAdatfajl, Mod::uj, adat);
+  return open_said(afnev, kDataFileWord, Mode::emptied, data);
 }
 
-bool ValtozasMentese(const IndexTabla& tabla) {
-  if (Mentes(tabla) != Csereles::nem_tortent) return true;
-  std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) nem menthető, a változás elmaradt!\n">,
+bool save_change(const IndexTable& table) {
+  if (save_index(table) != Rename::not_done) return true;
+  std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) nem menthető, a változás elmaradt!\n">,
                ifnev);
   return false;
 }
 
-void Lezaras(const IndexTabla& tabla, Fajl& adat) {
-  if (!Bezar(adat)) {
-    std::fprintf(HibaKimenet(), cp1250<u8"Az adatfájl (%s) nem zárható le!\n">, afnev);
+void close_store(const IndexTable& table, File& data) {
+  if (!close_file(data)) {
+    std::fprintf(fault_output(), cp1250<u8"Az adatfájl (%s) nem zárható le!\n">, afnev);
   }
-  if (Mentes(tabla) == Csereles::nem_tortent) {
-    std::fprintf(HibaKimenet(), cp1250<u8"Az indexfájl (%s) nem menthető!\n">, ifnev);
+  if (save_index(table) == Rename::not_done) {
+    std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) nem menthető!\n">, ifnev);
   }
 }

@@ -9,16 +9,16 @@
 // The folder's files are this program's alone from here to its end: a second
 // program would load the same index and save over the first one's records.
 // False, with the fault said, when they are not.
-bool MappaLefoglalasa();
+bool claim_folder();
 
-// Opens the data file into `adat` and loads the table, or starts afresh.
+// Opens the data file into `data` and loads the table, or starts afresh.
 // False, with the fault said and neither file touched, when the store cannot
 // be used as it is.
-bool Megnyitas(IndexTabla& tabla, Fajl& adat);
+bool open_store(IndexTable& table, File& data);
 
 // Saves the table after a change; false, with the fault said, when the index
 // on the disk is still the old one, so that the change must be undone.
-bool ValtozasMentese(const IndexTabla& tabla);
+bool save_change(const IndexTable& table);
 
 // Closes the data file and saves the table as the program ends.
-void Lezaras(const IndexTabla& tabla, Fajl& adat);
+void close_store(const IndexTable& table, File& data);

@@ -8,11 +8,11 @@
 
 inline constexpr const char* afnev = "adatc.dat";
 inline constexpr const char* ifnev = "adatc.ind";
-inline constexpr const char* ideiglenes =
+inline constexpr const char* kIndexTempName =
     "adatc.ind.tmp";  // the index is written here, then renamed
 
 struct Rekord {
-  Azonosito Az{};
-  std::array<char, kMaxInf + 1> Inf{};
+  Identifier Az{};
+  std::array<char, kMaxInfoChars + 1> Inf{};
 };
 static_assert(sizeof(Rekord) == 6);
