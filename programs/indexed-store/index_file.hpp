@@ -1,12 +1,14 @@
 #pragma once
 
-// The index file read: the 48 bytes of the index table, checked before the
-// store trusts them. Saving it is save_index_file's (index_mentes.hpp).
+// The index file: the 48 bytes of the index table, checked before the store
+// trusts them, and saved so that the file on the disk is at every moment
+// either the old index or the whole new one, whenever the program is cut off.
 
 #include <cstddef>
 #include <span>
 
 #include "index_table.hpp"
+#include "store_files.hpp"
 
 // Why an index file cannot be used; none when it can.
 enum class IndexFault {
@@ -28,3 +30,10 @@ IndexFault index_from_bytes(std::span<const unsigned char> bytes, IndexTable& ta
 
 // Reads and checks the index file `name`; `table` is changed only on none.
 IndexFault read_index_file(const char* name, IndexTable& table);
+
+// Writes the table to `temp_name`, created anew (never through a link left
+// at that name), sends it to the disk, then renames it over `name` and makes
+// the rename last. The rename is the moment the new index counts: done, or
+// folder_not_synced when only the folder's sync after it failed. On
+// not_done the old `name` is as it was and `temp_name` is gone.
+Rename save_index_file(const IndexTable& table, const char* name, const char* temp_name);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "index_file.hpp"
-#include "index_mentes.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {

@@ -9,9 +9,7 @@
 #include "console/key_input.hpp"
 #include "console/program.hpp"
 #include "index_table.hpp"
-#include "kilepes.hpp"
-#include "megnyitas.hpp"
-#include "parancsok.hpp"
+#include "record_files.hpp"
 
 namespace {
 

@@ -1,15 +1,50 @@
-#include "megnyitas.hpp"
+#include "record_files.hpp"
 
 #include <cstdio>
 
+#include "console/answer_input.hpp"
 #include "console/cp1250.hpp"
+#include "console/key_input.hpp"
 #include "index_file.hpp"
-#include "index_mentes.hpp"
-#include "kilepes.hpp"
-#include "parancsok.hpp"
-#include "rekord.hpp"
 
 using console::cp1250;
+
+volatile std::sig_atomic_t g_leaving = 0;
+
+extern "C" void on_ending_signal(int) {
+  g_leaving = 1;
+  console::end_waits();
+}
+
+bool read_word(std::span<char> buffer, bool& too_long) {
+  too_long = false;
+  if (g_leaving) return false;
+  std::fflush(stdout);  // the prompt is on the screen before the wait
+  console::Scan result = console::scan_word(buffer);
+  if (g_leaving || result == console::Scan::end) {
+    g_leaving = 1;
+    return false;
+  }
+  too_long = result == console::Scan::too_long;
+  return true;
+}
+
+std::FILE* fault_output() {
+  std::fflush(stdout);
+  return stderr;
+}
+
+int FajlVan(const char* name, Open& why) {
+  File f;
+  why = open_file(name, Mode::read, f);
+  if (why != Open::ok) return 0;
+  // A file whose closing fails is not one the store can trust.
+  if (!close_file(f)) {
+    why = Open::error;
+    return 0;
+  }
+  return 1;
+}
 
 namespace {
 
@@ -142,4 +177,87 @@ void close_store(const IndexTable& table, File& data) {
   if (save_index(table) == Rename::not_done) {
     std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) nem menthető!\n">, ifnev);
   }
+}
+
+void Felvetel(IndexTable& table, std::int32_t& n, const File& data) {
+  if (n == kMaxRecords) {
+    std::fputs(cp1250<u8"Nem vehetö fel több elem!">, stdout);
+    return;
+  }
+  Rekord record{};
+  bool too_long = false;
+  std::printf(cp1250<u8"Azonosító (max %d karakter):">, kMaxIdChars);
+  if (!read_word(record.Az, too_long)) return;
+  if (too_long) {
+    std::fputs(cp1250<u8"Túl hosszú azonosító!">, stdout);
+    return;
+  }
+  int pos = 0;
+  if (BinKer(record.Az.data(), table, n, pos) == 1) {
+    std::fputs(cp1250<u8"Van már ilyen azonosítójú rekord!">, stdout);
+    return;
+  }
+  std::printf(cp1250<u8"Információ (max %d karakter):">, kMaxInfoChars);
+  if (!read_word(record.Inf, too_long)) return;
+  if (too_long) {
+    std::fputs(cp1250<u8"Túl hosszú információ!">, stdout);
+    return;
+  }
+  // The slot is a free one in the index on the disk too, so whatever becomes
+  // of this write, no record that index lists is touched.
+  std::int32_t slot = table[n + 1].Poz;
+  if (!seek_to(data, std::int64_t{sizeof(Rekord)} * slot) ||
+      !write_all(data, &record, sizeof record) || !sync_to_disk(data)) {
+    std::printf(cp1250<u8"A rekord nem került be: az adatfájl (%s) nem írható!">, afnev);
+    return;
+  }
+  IndexElem entry{};
+  entry.Az = record.Az;
+  entry.Poz = slot;
+  Beszur(entry, table, pos, n);
+}
+
+void Torles(IndexTable& table, std::int32_t& n) {
+  if (n == 0) {
+    std::fputs(cp1250<u8"Nincs mit törölni!">, stdout);
+    return;
+  }
+  Identifier id{};
+  bool too_long = false;
+  std::printf(cp1250<u8"Azonosító (max %d karakter):">, kMaxIdChars);
+  if (!read_word(id, too_long)) return;
+  int pos = 0;
+  if (too_long || BinKer(id.data(), table, n, pos) == 0) {
+    std::fputs("Nincs ilyen rekord!", stdout);
+    return;
+  }
+  Torol(table, pos, n);
+}
+
+// Texts are printed no further than their fields: a damaged data file may hold
+// a field without its zero byte.
+void Kiiras(const IndexTable& table, const File& data) {
+  int n = table[0].Poz;
+  std::puts(cp1250<u8"\nIndextábla">);
+  std::puts(cp1250<u8"Ind Az-ó Poz">);
+  for (int i = 0; i < kTableSize; ++i) {
+    const Identifier& id = i <= n ? table[i].Az : UresAz;
+    std::printf("%d.  ", i);
+    std::printf("%.*s    ", static_cast<int>(id.size()), id.data());
+    std::printf("%d\n", table[i].Poz);
+  }
+  std::putchar('\n');
+  std::puts(cp1250<u8"Adatfájl">);
+  std::puts(cp1250<u8"Ssz Az-ó Inf-ó">);
+  bool readable = seek_to(data, 0);
+  for (int serial = 0; readable; ++serial) {
+    Rekord record{};
+    std::size_t got = 0;
+    readable = read_up_to(data, &record, sizeof record, got);
+    if (!readable || got < sizeof record) break;
+    std::printf("%d.  %.*s    %.*s\n", serial, static_cast<int>(record.Az.size()), record.Az.data(),
+                static_cast<int>(record.Inf.size()), record.Inf.data());
+  }
+  if (!readable) std::fprintf(fault_output(), cp1250<u8"Az adatfájl (%s) nem olvasható!\n">, afnev);
+  std::printf(cp1250<u8"\nElemek száma:%d\n">, n);
 }
