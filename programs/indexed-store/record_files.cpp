@@ -57,20 +57,20 @@ constexpr const char* kIndexFileWord = cp1250<u8"indexfájl">;
 
 // Reads the index file; false, with the fault said, when it cannot be used.
 bool load_index(IndexTable& table) {
-  const char* fault = nullptr;
+  const char* complaint = nullptr;
   switch (read_index_file(ifnev, table)) {
     case IndexFault::none: return true;
     case IndexFault::cannot_open: say_cannot_open(ifnev, kIndexFileWord); return false;
-    case IndexFault::unreadable: fault = cp1250<u8"nem olvasható">; break;
+    case IndexFault::unreadable: complaint = cp1250<u8"nem olvasható">; break;
     case IndexFault::length:
       std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) hossza nem %zu bájt!\n">, ifnev,
                    sizeof(IndexTable));
       return false;
-    case IndexFault::count: fault = cp1250<u8"elemszáma hibás">; break;
-    case IndexFault::slots: fault = cp1250<u8"pozíciói hibásak">; break;
-    case IndexFault::identifiers: fault = cp1250<u8"azonosítói hibásak">; break;
+    case IndexFault::count: complaint = cp1250<u8"elemszáma hibás">; break;
+    case IndexFault::slots: complaint = cp1250<u8"pozíciói hibásak">; break;
+    case IndexFault::identifiers: complaint = cp1250<u8"azonosítói hibásak">; break;
   }
-  std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) %s!\n">, ifnev, fault);
+  std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) %s!\n">, ifnev, complaint);
   return false;
 }
 
@@ -93,6 +93,7 @@ bool data_file_fits(const IndexTable& table, const File& data) {
   return true;
 }
 
+// Opens a file of the store, or says why not, calling it `what`.
 bool open_said(const char* name, const char* what, Mode mode, File& f) {
   Open result = open_file(name, mode, f);
   if (result == Open::ok) return true;
