@@ -34,10 +34,10 @@ using testing_support::TempDir;
 testing::AssertionResult SoundIndex(const TempDir& dir) {
   if (!testing_support::file_exists(dir.file("adatc.ind"))) return testing::AssertionSuccess();
   std::string bytes = read_file(dir.file("adatc.ind"));
-  IndexTabla tabla = UjTabla();
+  IndexTable table = fresh_table();
   auto span = std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  if (IndexBetoltes(span, tabla) != IndexHiba::nincs) {
-    return testing::AssertionFailure() << "damaged index: " << IndexKep(bytes);
+  if (index_from_bytes(span, table) != IndexFault::none) {
+    return testing::AssertionFailure() << "damaged index: " << IndexShown(bytes);
   }
   return testing::AssertionSuccess();
 }
@@ -56,33 +56,33 @@ struct Command {
   bool changes = false;
 };
 
-Command Add(const Records& before, char az, const std::string& inf) {
-  Command c{"1\n" + std::string(1, az) + "\n" + inf + "\n", "\n", before};
-  if (before.size() == kMaxElem) {
-    c.shown += kTele;
-  } else if (before.count(az) != 0) {
-    c.shown += kAzKerdes + kVanMar;
+Command Add(const Records& before, char id, const std::string& info) {
+  Command c{"1\n" + std::string(1, id) + "\n" + info + "\n", "\n", before};
+  if (before.size() == kMaxRecords) {
+    c.shown += kFull;
+  } else if (before.count(id) != 0) {
+    c.shown += kIdPrompt + kDuplicate;
   } else {
-    c.shown += kAzKerdes + kInfKerdes;
-    c.after[az] = inf;
+    c.shown += kIdPrompt + kInfoPrompt;
+    c.after[id] = info;
     c.changes = true;
   }
-  c.shown += kMenuSor;
+  c.shown += kMenuLine;
   return c;
 }
 
-Command Delete(const Records& before, char az) {
-  Command c{"2\n" + std::string(1, az) + "\n", "\n", before};
+Command Delete(const Records& before, char id) {
+  Command c{"2\n" + std::string(1, id) + "\n", "\n", before};
   if (before.empty()) {
-    c.shown += kUres;
-  } else if (before.count(az) == 0) {
-    c.shown += kAzKerdes + kNincs;
+    c.shown += kNothingToDelete;
+  } else if (before.count(id) == 0) {
+    c.shown += kIdPrompt + kNoSuchRecord;
   } else {
-    c.shown += kAzKerdes;
-    c.after.erase(az);
+    c.shown += kIdPrompt;
+    c.after.erase(id);
     c.changes = true;
   }
-  c.shown += kMenuSor;
+  c.shown += kMenuLine;
   return c;
 }
 
@@ -99,13 +99,13 @@ TEST(Crash, KilledAnywhereLosesNoAcknowledgedChange) {
   // an identifier already there, one that is not.
   auto command = [&](const Records& before) {
     std::string there, not_there;
-    for (char az : std::string("abcdef")) (before.count(az) != 0 ? there : not_there) += az;
-    bool add = pick(static_cast<int>(kMaxElem) + 1) >= static_cast<int>(there.size());
+    for (char id : std::string("abcdef")) (before.count(id) != 0 ? there : not_there) += id;
+    bool add = pick(static_cast<int>(kMaxRecords) + 1) >= static_cast<int>(there.size());
     const std::string& usual = add ? not_there : there;
-    char az = pick(6) == 0 || usual.empty() ? "abcdef"[pick(6)]
+    char id = pick(6) == 0 || usual.empty() ? "abcdef"[pick(6)]
                                             : usual[pick(static_cast<int>(usual.size()))];
-    if (add) return Add(before, az, std::string(1 + pick(3), "xyz"[pick(3)]));
-    return Delete(before, az);
+    if (add) return Add(before, id, std::string(1 + pick(3), "xyz"[pick(3)]));
+    return Delete(before, id);
   };
 
   constexpr int kRounds = 160;
@@ -122,10 +122,10 @@ TEST(Crash, KilledAnywhereLosesNoAcknowledgedChange) {
     SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
     ASSERT_TRUE(SoundIndex(dir));
     RunningProgram store(PROGRAM_PATH, dir.path());
-    ASSERT_TRUE(store.wait_for(kMenuSor)) << store.out() << store.err();
+    ASSERT_TRUE(store.wait_for(kMenuLine)) << store.out() << store.err();
     std::size_t from = store.out().size();
     store.send("3");
-    ASSERT_TRUE(store.wait_for(kMenuSor, from)) << store.out() << store.err();
+    ASSERT_TRUE(store.wait_for(kMenuLine, from)) << store.out() << store.err();
     Records found;
     ASSERT_TRUE(Listed(store.out().substr(from), found));
     if (cut && found == cut_off) {
@@ -158,7 +158,7 @@ TEST(Crash, KilledAnywhereLosesNoAcknowledgedChange) {
       from = store.out().size();
       auto sent = std::chrono::steady_clock::now();
       store.send(c.keys);
-      ASSERT_TRUE(store.wait_for(kMenuSor, from)) << store.out() << store.err();
+      ASSERT_TRUE(store.wait_for(kMenuLine, from)) << store.out() << store.err();
       ASSERT_EQ(store.out().substr(from), c.shown);
       if (c.changes) {
         auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -177,14 +177,14 @@ TEST(Crash, KilledAnywhereLosesNoAcknowledgedChange) {
       case Moment::after_key:
         // The key alone: up to the first prompt, or a refusal and the menu again.
         store.send(c.keys.substr(0, 1));
-        if (c.shown.compare(1, kAzKerdes.size(), kAzKerdes) == 0) c.shown = "\n" + kAzKerdes;
+        if (c.shown.compare(1, kIdPrompt.size(), kIdPrompt) == 0) c.shown = "\n" + kIdPrompt;
         ASSERT_TRUE(store.wait_for(c.shown, from)) << store.out();
         break;
       case Moment::after_identifier:
         // An addition, up to its second prompt; or what it writes instead.
         c = Add(acknowledged, c.keys[2], "q");
         store.send(c.keys.substr(0, 4));
-        ASSERT_TRUE(store.wait_for(c.changes ? kInfKerdes : kMenuSor, from)) << store.out();
+        ASSERT_TRUE(store.wait_for(c.changes ? kInfoPrompt : kMenuLine, from)) << store.out();
         break;
       case Moment::after_last_answer: {
         // Killed within the time a change takes, so often while it is saved.

@@ -38,26 +38,26 @@ struct Store {
     EXPECT_EQ(result.status, 0);
     return result;
   }
-  std::string Index() const { return IndexKep(read_file(ind())); }
-  std::string Adat() const { return AdatKep(read_file(dat())); }
+  std::string Index() const { return IndexShown(read_file(ind())); }
+  std::string Data() const { return DataShown(read_file(dat())); }
 };
 
 // The answers that add one record.
-std::string Add(const std::string& az, const std::string& inf) {
-  return "1\n" + az + "\n" + inf + "\n";
+std::string Add(const std::string& id, const std::string& info) {
+  return "1\n" + id + "\n" + info + "\n";
 }
-std::string Del(const std::string& az) { return "2\n" + az + "\n"; }
+std::string Del(const std::string& id) { return "2\n" + id + "\n"; }
 // What adding writes.
-const std::string kAdded = kMenu + kAzKerdes + kInfKerdes;
+const std::string kAdded = kMenu + kIdPrompt + kInfoPrompt;
 
 // A fresh store lists this.
-const std::string kUresLista =
-    Lista({{" ", 0}, {" ", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {}, 0);
+const std::string kEmptyListing =
+    Listing({{" ", 0}, {" ", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {}, 0);
 
 TEST(Dialogue, FirstRunWithoutFiles) {
   Store s;
   auto r = s.Run("3\n0\n");
-  EXPECT_EQ(r.out, kMenu + kUresLista + kMenu);
+  EXPECT_EQ(r.out, kMenu + kEmptyListing + kMenu);
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(testing_support::file_exists(s.dat()));
   EXPECT_EQ(read_file(s.dat()), "");
@@ -77,11 +77,11 @@ TEST(Dialogue, FirstRunWithoutFiles) {
 TEST(Dialogue, RecordLayoutInTheDataFile) {
   Store s;
   s.Run(Add("x", "abc") + Add("y", "d") + "0\n");
-  std::string adat = read_file(s.dat());
-  ASSERT_EQ(adat.size(), 12u);
-  EXPECT_EQ(adat.substr(0, 6), std::string("x\0abc\0", 6));
-  EXPECT_EQ(adat.substr(6, 2), std::string("y\0", 2));
-  EXPECT_EQ(adat.substr(8, 2), std::string("d\0", 2));
+  std::string data = read_file(s.dat());
+  ASSERT_EQ(data.size(), 12u);
+  EXPECT_EQ(data.substr(0, 6), std::string("x\0abc\0", 6));
+  EXPECT_EQ(data.substr(6, 2), std::string("y\0", 2));
+  EXPECT_EQ(data.substr(8, 2), std::string("d\0", 2));
   EXPECT_EQ(s.Index(), " 2 | x:0 y:1 2 3 4");
 }
 
@@ -90,30 +90,31 @@ TEST(Dialogue, Refusals) {
     const char* what;
     std::string input;
     std::string out;
-    std::string adat;
+    std::string data;
     std::string index;
   };
   const std::string five =
       Add("a", "1") + Add("b", "2") + Add("c", "3") + Add("d", "4") + Add("e", "5");
   const std::string five_out = kAdded + kAdded + kAdded + kAdded + kAdded;
   const std::vector<Case> cases = {
-      {"a sixth record, before any prompt", five + "1\n0\n", five_out + kMenu + kTele + kMenu,
+      {"a sixth record, before any prompt", five + "1\n0\n", five_out + kMenu + kFull + kMenu,
        "a=1 b=2 c=3 d=4 e=5", " 5 | a:0 b:1 c:2 d:3 e:4"},
       {"a duplicate, before the information", Add("a", "1") + "1\na\n0\n",
-       kAdded + kMenu + kAzKerdes + kVanMar + kMenu, "a=1", " 1 | a:0 1 2 3 4"},
-      {"deleting from an empty store", "2\n0\n", kMenu + kUres + kMenu, "", " 0 | 0 1 2 3 4"},
+       kAdded + kMenu + kIdPrompt + kDuplicate + kMenu, "a=1", " 1 | a:0 1 2 3 4"},
+      {"deleting from an empty store", "2\n0\n", kMenu + kNothingToDelete + kMenu, "",
+       " 0 | 0 1 2 3 4"},
       {"deleting what is not there", Add("a", "1") + Del("b") + "0\n",
-       kAdded + kMenu + kAzKerdes + kNincs + kMenu, "a=1", " 1 | a:0 1 2 3 4"},
-      {"an identifier of two bytes", "1\nab\n0\n", kMenu + kAzKerdes + kHosszuAz + kMenu, "",
+       kAdded + kMenu + kIdPrompt + kNoSuchRecord + kMenu, "a=1", " 1 | a:0 1 2 3 4"},
+      {"an identifier of two bytes", "1\nab\n0\n", kMenu + kIdPrompt + kLongId + kMenu, "",
        " 0 | 0 1 2 3 4"},
       {"information of four bytes", "1\na\nabcd\n0\n",
-       kMenu + kAzKerdes + kInfKerdes + kHosszuInf + kMenu, "", " 0 | 0 1 2 3 4"},
+       kMenu + kIdPrompt + kInfoPrompt + kLongInfo + kMenu, "", " 0 | 0 1 2 3 4"},
       {"deleting an over-long identifier", Add("a", "1") + Del("aa") + "0\n",
-       kAdded + kMenu + kAzKerdes + kNincs + kMenu, "a=1", " 1 | a:0 1 2 3 4"},
+       kAdded + kMenu + kIdPrompt + kNoSuchRecord + kMenu, "a=1", " 1 | a:0 1 2 3 4"},
       {"a huge identifier is dropped whole", "1\n" + std::string(100000, 'q') + "\n0\n",
-       kMenu + kAzKerdes + kHosszuAz + kMenu, "", " 0 | 0 1 2 3 4"},
+       kMenu + kIdPrompt + kLongId + kMenu, "", " 0 | 0 1 2 3 4"},
       {"a huge information", "1\nq\n" + std::string(100000, 'q') + "\n3\n0\n",
-       kMenu + kAzKerdes + kInfKerdes + kHosszuInf + kMenu + kUresLista + kMenu, "",
+       kMenu + kIdPrompt + kInfoPrompt + kLongInfo + kMenu + kEmptyListing + kMenu, "",
        " 0 | 0 1 2 3 4"},
       {"accented letters count one byte each", console::cp1250<u8"1\né\náéő\n0\n">, kAdded + kMenu,
        console::cp1250<u8"é=áéő">, console::cp1250<u8" 1 | é:0 1 2 3 4">},
@@ -122,7 +123,7 @@ TEST(Dialogue, Refusals) {
     Store s;
     auto r = s.Run(c.input);
     EXPECT_EQ(r.out, c.out) << c.what;
-    EXPECT_EQ(s.Adat(), c.adat) << c.what;
+    EXPECT_EQ(s.Data(), c.data) << c.what;
     EXPECT_EQ(s.Index(), c.index) << c.what;
   }
 }
@@ -131,23 +132,23 @@ TEST(Dialogue, AnswersMayShareALine) {
   Store s;
   auto r = s.Run("1 x abc 1 y de 0");
   EXPECT_EQ(r.out, kAdded + kAdded + kMenu);
-  EXPECT_EQ(s.Adat(), "x=abc y=de");
+  EXPECT_EQ(s.Data(), "x=abc y=de");
 }
 
 TEST(Dialogue, FreedSlotIsReused) {
   Store s;
   s.Run(Add("x", "abc") + Del("x") + Add("y", "de") + "0\n");
   EXPECT_EQ(read_file(s.dat()).size(), 6u);
-  EXPECT_EQ(s.Adat(), "y=de");
+  EXPECT_EQ(s.Data(), "y=de");
   EXPECT_EQ(s.Index(), " 1 | y:0 1 2 3 4");
 }
 
 TEST(Dialogue, DeletedRecordStillListedAmongTheData) {
   Store s;
   auto r = s.Run(Add("a", "one") + Add("b", "two") + Del("a") + "3\n0\n");
-  EXPECT_EQ(r.out, kAdded + kAdded + kMenu + kAzKerdes + kMenu +
-                       Lista({{" ", 1}, {"b", 1}, {" ", 0}, {" ", 2}, {" ", 3}, {" ", 4}},
-                             {{"a", "one"}, {"b", "two"}}, 1) +
+  EXPECT_EQ(r.out, kAdded + kAdded + kMenu + kIdPrompt + kMenu +
+                       Listing({{" ", 1}, {"b", 1}, {" ", 0}, {" ", 2}, {" ", 3}, {" ", 4}},
+                               {{"a", "one"}, {"b", "two"}}, 1) +
                        kMenu);
   EXPECT_EQ(s.Index(), " 1 | b:1 0 2 3 4");
 }
@@ -163,10 +164,10 @@ TEST(Dialogue, IgnoresOtherKeysAtTheMenu) {
                              2) +
                  "0\n");
   EXPECT_EQ(r.out, kAdded + kMenu +
-                       Lista({{" ", 1}, {"x", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}},
-                             {{"x", "abc"}}, 1) +
+                       Listing({{" ", 1}, {"x", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}},
+                               {{"x", "abc"}}, 1) +
                        kMenu);
-  EXPECT_EQ(s.Adat(), "x=abc");
+  EXPECT_EQ(s.Data(), "x=abc");
 }
 
 TEST(Dialogue, TwoRunsKeepRecordsAndCount) {
@@ -174,11 +175,11 @@ TEST(Dialogue, TwoRunsKeepRecordsAndCount) {
   s.Run(Add("m", "mmm") + Add("c", "cc") + Add("t", "t") + Del("c") + "0\n");
   auto r = s.Run("3\n" + Add("a", "aa") + "3\n0\n");
   EXPECT_EQ(r.out, kMenu +
-                       Lista({{" ", 2}, {"m", 0}, {"t", 2}, {" ", 1}, {" ", 3}, {" ", 4}},
-                             {{"m", "mmm"}, {"c", "cc"}, {"t", "t"}}, 2) +
+                       Listing({{" ", 2}, {"m", 0}, {"t", 2}, {" ", 1}, {" ", 3}, {" ", 4}},
+                               {{"m", "mmm"}, {"c", "cc"}, {"t", "t"}}, 2) +
                        kAdded + kMenu +
-                       Lista({{" ", 3}, {"a", 1}, {"m", 0}, {"t", 2}, {" ", 3}, {" ", 4}},
-                             {{"m", "mmm"}, {"a", "aa"}, {"t", "t"}}, 3) +
+                       Listing({{" ", 3}, {"a", 1}, {"m", 0}, {"t", 2}, {" ", 3}, {" ", 4}},
+                               {{"m", "mmm"}, {"a", "aa"}, {"t", "t"}}, 3) +
                        kMenu);
   EXPECT_EQ(s.Index(), " 3 | a:1 m:0 t:2 3 4");
   // A third run finds the same.
@@ -190,16 +191,16 @@ TEST(Dialogue, OnlyTheDataFilePresentStartsFresh) {
   Store s;
   write_file(s.dat(), std::string("q\0zzz\0r\0yyy\0", 12));
   auto r = s.Run("3\n0\n");
-  EXPECT_EQ(r.out, kMenu + kUresLista + kMenu);
+  EXPECT_EQ(r.out, kMenu + kEmptyListing + kMenu);
   EXPECT_EQ(read_file(s.dat()), "");
   EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
 }
 
 TEST(Dialogue, OnlyTheIndexFilePresentIsIgnoredAndOverwritten) {
   Store s;
-  write_file(s.ind(), IndexFajl({{'a', 1}, {'b', 0}}, {2, 3, 4}));
+  write_file(s.ind(), IndexFileBytes({{'a', 1}, {'b', 0}}, {2, 3, 4}));
   auto r = s.Run("3\n0\n");
-  EXPECT_EQ(r.out, kMenu + kUresLista + kMenu);
+  EXPECT_EQ(r.out, kMenu + kEmptyListing + kMenu);
   EXPECT_EQ(read_file(s.dat()), "");
   EXPECT_EQ(s.Index(), " 0 | 0 1 2 3 4");
 }
@@ -210,7 +211,7 @@ TEST(Dialogue, DamagedIndexFileIsReportedAndNothingTouched) {
     std::string index;
     std::string err;
   };
-  const std::string good = IndexFajl({{'a', 1}, {'b', 0}}, {2, 3, 4});
+  const std::string good = IndexFileBytes({{'a', 1}, {'b', 0}}, {2, 3, 4});
   auto with_int = [&](std::size_t at, int value) {
     std::string bytes = good;
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -239,22 +240,22 @@ TEST(Dialogue, DamagedIndexFileIsReportedAndNothingTouched) {
       {"identifiers equal", with_byte(8 * 2, 'a'), ids},
       {"identifiers descending", with_byte(8 * 1, 'c'), ids},
   };
-  const std::string adat("b\0bbb\0a\0aaa\0", 12);
+  const std::string data("b\0bbb\0a\0aaa\0", 12);
   for (const auto& c : cases) {
     Store s;
-    write_file(s.dat(), adat);
+    write_file(s.dat(), data);
     write_file(s.ind(), c.index);
     auto r = s.Run(Add("z", "zzz") + Del("a") + "0\n");
     EXPECT_EQ(r.out, "") << c.what;
     EXPECT_EQ(r.err, c.err) << c.what;
-    EXPECT_EQ(read_file(s.dat()), adat) << c.what;
+    EXPECT_EQ(read_file(s.dat()), data) << c.what;
     EXPECT_EQ(read_file(s.ind()), c.index) << c.what;
   }
   // A data file too short for a record the index lists was cut, or belongs
   // to another index: the store is damaged just the same.
   const std::string short_data =
       console::cp1250<u8"Az adatfájl (adatc.dat) rövidebb, mint amit az index mutat!\n">;
-  for (const std::string& bytes : {std::string(), adat.substr(0, 11), adat.substr(0, 6)}) {
+  for (const std::string& bytes : {std::string(), data.substr(0, 11), data.substr(0, 6)}) {
     Store s;
     write_file(s.dat(), bytes);
     write_file(s.ind(), good);
@@ -266,11 +267,11 @@ TEST(Dialogue, DamagedIndexFileIsReportedAndNothingTouched) {
   }
   // The sound one, for contrast: it is taken as it is.
   Store s;
-  write_file(s.dat(), adat);
+  write_file(s.dat(), data);
   write_file(s.ind(), good);
   s.Run(Del("a") + "0\n");
   EXPECT_EQ(s.Index(), " 1 | b:0 1 2 3 4");
-  EXPECT_EQ(read_file(s.dat()), adat);
+  EXPECT_EQ(read_file(s.dat()), data);
 }
 
 // Only regular files are the store's: a folder, a FIFO or a device at either
@@ -289,8 +290,8 @@ TEST(Dialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
       {"a link to a device",
        [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }},
   };
-  const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
-  const std::string adat("a\0aaa\0", 6);
+  const std::string good = IndexFileBytes({{'a', 0}}, {1, 2, 3, 4});
+  const std::string data("a\0aaa\0", 6);
   for (const Kind& kind : kinds) {
     // Windows opens no folder as a file; FIFOs and devices are not its own,
     // nor a browser's.
@@ -302,7 +303,7 @@ TEST(Dialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
         Store s;
         const bool at_data = std::string(name) == "adatc.dat";
         const std::string other = at_data ? s.ind() : s.dat();
-        if (other_there) write_file(other, at_data ? good : adat);
+        if (other_there) write_file(other, at_data ? good : data);
         kind.make(s.dir.file(name));
         const auto start = std::chrono::steady_clock::now();
         auto r = s.Run(Add("z", "zzz") + "0\n");
@@ -316,7 +317,7 @@ TEST(Dialogue, WhatIsNoRegularFileIsRefusedAtOnce) {
                               : console::cp1250<u8"Az indexfájl (adatc.ind) nem nyitható meg!\n">));
         EXPECT_EQ(testing_support::file_exists(other), other_there);
         if (other_there) {
-          EXPECT_EQ(read_file(other), at_data ? good : adat);
+          EXPECT_EQ(read_file(other), at_data ? good : data);
         }
         auto status = std::filesystem::symlink_status(s.dir.file(name));
         EXPECT_NE(status.type(), std::filesystem::file_type::regular);
@@ -368,11 +369,11 @@ testing_support::RunResult RunWithoutPrivileges(
 TEST(Dialogue, UnreadableFilesAreNotTakenForMissingOnes) {
   if (testing_support::judging_windows_build()) GTEST_SKIP() << kPosixOnly;
   if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
-  const std::string adat("a\0aaa\0", 6);
-  const std::string good = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
+  const std::string data("a\0aaa\0", 6);
+  const std::string good = IndexFileBytes({{'a', 0}}, {1, 2, 3, 4});
   for (const char* which : {"adatc.dat", "adatc.ind"}) {
     Store s;
-    write_file(s.dat(), adat);
+    write_file(s.dat(), data);
     write_file(s.ind(), good);
     std::filesystem::permissions(s.dir.file(which), std::filesystem::perms::none);
     auto r = RunWithoutPrivileges(s, "0\n");
@@ -384,7 +385,7 @@ TEST(Dialogue, UnreadableFilesAreNotTakenForMissingOnes) {
                               ? console::cp1250<u8"Az adatfájl (adatc.dat) nem nyitható meg!\n">
                               : console::cp1250<u8"Az indexfájl (adatc.ind) nem nyitható meg!\n">));
     std::filesystem::permissions(s.dir.file(which), std::filesystem::perms::owner_all);
-    EXPECT_EQ(read_file(s.dat()), adat) << which;
+    EXPECT_EQ(read_file(s.dat()), data) << which;
     EXPECT_EQ(read_file(s.ind()), good) << which;
   }
 }
@@ -444,10 +445,10 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
        },
        false, true},
   };
-  const std::string elmaradt =
+  const std::string change_undone =
       console::cp1250<u8"Az indexfájl (adatc.ind) nem menthető, a változás elmaradt!\n">;
-  const std::string nem_mentheto = console::cp1250<u8"Az indexfájl (adatc.ind) nem menthető!\n">;
-  const std::string nem_kerult_be =
+  const std::string not_saved = console::cp1250<u8"Az indexfájl (adatc.ind) nem menthető!\n">;
+  const std::string record_not_written =
       console::cp1250<u8"A rekord nem került be: az adatfájl (adatc.dat) nem írható!">;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -468,12 +469,13 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
     // be written, took a free slot, never a's.
     Rows rows = {{"a", "aaa"}, {"b", "bbb"}};
     if (!c.records_refused) rows.push_back({"z", "zzz"});
-    const std::string lista =
-        Lista({{" ", 2}, {"a", 0}, {"b", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, rows, 2);
-    EXPECT_EQ(r.out, kMenu + kAzKerdes + kAdded + (c.records_refused ? nem_kerult_be : "") + kMenu +
-                         lista + kMenu);
-    EXPECT_EQ(r.err,
-              c.err_closed ? "" : elmaradt + (c.records_refused ? "" : elmaradt) + nem_mentheto);
+    const std::string listing =
+        Listing({{" ", 2}, {"a", 0}, {"b", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, rows, 2);
+    EXPECT_EQ(r.out, kMenu + kIdPrompt + kAdded + (c.records_refused ? record_not_written : "") +
+                         kMenu + listing + kMenu);
+    EXPECT_EQ(r.err, c.err_closed
+                         ? ""
+                         : change_undone + (c.records_refused ? "" : change_undone) + not_saved);
     EXPECT_EQ(read_file(s.ind()), index);
     // The data file holds the records and nothing else: a message never
     // lands in it, standard error closed or not.
@@ -483,9 +485,9 @@ TEST(Dialogue, WhatTheSystemRefusesIsUndoneAndSaid) {
     // The next start finds both records as they were.
     auto next = s.Run("3\n0\n");
     EXPECT_EQ(next.err, "");
-    EXPECT_NE(
-        next.out.find(Lista({{" ", 2}, {"a", 0}, {"b", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, rows, 2)),
-        std::string::npos)
+    EXPECT_NE(next.out.find(
+                  Listing({{" ", 2}, {"a", 0}, {"b", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, rows, 2)),
+              std::string::npos)
         << next.out;
   }
 }
@@ -546,9 +548,9 @@ TEST(Dialogue, SecondProgramInTheSameFolderIsRefused) {
   std::size_t from = first.out().size();
   first.send(Add("a", "aaa"));
   ASSERT_TRUE(first.wait_for(menu, from));
-  const std::string adat = read_file(s.dat());
+  const std::string data = read_file(s.dat());
   const std::string index = read_file(s.ind());
-  ASSERT_EQ(IndexKep(index), " 1 | a:0 1 2 3 4");
+  ASSERT_EQ(IndexShown(index), " 1 | a:0 1 2 3 4");
 
   // Whatever the second one is asked, even to start afresh, it touches nothing.
   for (const std::string& input : {Add("b", "bbb") + "0\n", std::string()}) {
@@ -557,7 +559,7 @@ TEST(Dialogue, SecondProgramInTheSameFolderIsRefused) {
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.out, "");
     EXPECT_EQ(second.err, console::cp1250<u8"Az adatfájlokat egy másik program használja!\n">);
-    EXPECT_EQ(read_file(s.dat()), adat);
+    EXPECT_EQ(read_file(s.dat()), data);
     EXPECT_EQ(read_file(s.ind()), index);
   }
   EXPECT_EQ(Files(s.dir.path()), (std::vector<std::string>{"adatc.dat", "adatc.ind"}));
@@ -571,7 +573,7 @@ TEST(Dialogue, SecondProgramInTheSameFolderIsRefused) {
   ASSERT_TRUE(first.wait_exit());
   EXPECT_EQ(first.status(), 0);
   EXPECT_EQ(first.err(), "");
-  EXPECT_EQ(s.Adat(), "a=aaa c=ccc");
+  EXPECT_EQ(s.Data(), "a=aaa c=ccc");
 
   // Once it has ended, the folder is free again.
   auto next = s.Run("3\n0\n");
@@ -584,9 +586,9 @@ TEST(Dialogue, FolderThatCannotBeLockedIsRefused) {
   if (!CanDropPrivileges()) GTEST_SKIP() << kNoSetpriv;
   // A folder whose names can be used but not listed cannot be opened to lock.
   Store s;
-  const std::string adat("a\0aaa\0", 6);
-  const std::string index = IndexFajl({{'a', 0}}, {1, 2, 3, 4});
-  write_file(s.dat(), adat);
+  const std::string data("a\0aaa\0", 6);
+  const std::string index = IndexFileBytes({{'a', 0}}, {1, 2, 3, 4});
+  write_file(s.dat(), data);
   write_file(s.ind(), index);
   using std::filesystem::perms;
   auto r = RunWithoutPrivileges(s, Del("a") + "0\n",
@@ -597,7 +599,7 @@ TEST(Dialogue, FolderThatCannotBeLockedIsRefused) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, console::cp1250<u8"Az adatfájlok mappája nem zárolható!\n">);
-  EXPECT_EQ(read_file(s.dat()), adat);
+  EXPECT_EQ(read_file(s.dat()), data);
   EXPECT_EQ(read_file(s.ind()), index);
 }
 
@@ -611,10 +613,10 @@ TEST(Dialogue, EndOfInputLeavesAsKeyZero) {
   const std::vector<Case> cases = {
       {"no input at all", "", kMenu, " 0 | 0 1 2 3 4"},
       {"at the menu", Add("a", "aaa"), kAdded + kMenu, " 1 | a:0 1 2 3 4"},
-      {"at the identifier", Add("a", "aaa") + "1\n", kAdded + kMenu + kAzKerdes + "\n",
+      {"at the identifier", Add("a", "aaa") + "1\n", kAdded + kMenu + kIdPrompt + "\n",
        " 1 | a:0 1 2 3 4"},
-      {"at the information", "1\nb\n", kMenu + kAzKerdes + kInfKerdes + "\n", " 0 | 0 1 2 3 4"},
-      {"at the identifier to delete", Add("a", "aaa") + "2\n", kAdded + kMenu + kAzKerdes + "\n",
+      {"at the information", "1\nb\n", kMenu + kIdPrompt + kInfoPrompt + "\n", " 0 | 0 1 2 3 4"},
+      {"at the identifier to delete", Add("a", "aaa") + "2\n", kAdded + kMenu + kIdPrompt + "\n",
        " 1 | a:0 1 2 3 4"},
   };
   for (const auto& c : cases) {
@@ -656,14 +658,14 @@ TEST(Dialogue, SignalsEndItAsKeyZero) {
     std::string out;
   };
   const std::string at_menu = kAdded + kMenu.substr(0, kMenu.size() - 1);
-  const std::string at_prompt = kAdded + kMenu + kAzKerdes;
+  const std::string at_prompt = kAdded + kMenu + kIdPrompt;
   const std::vector<Case> cases = {
       {"SIGTERM at the menu", SIGTERM, Add("a", "aaa"), at_menu, at_menu + "\n"},
       {"SIGHUP at the menu", SIGHUP, Add("a", "aaa"), at_menu, at_menu + "\n"},
       {"SIGINT at the menu", SIGINT, Add("a", "aaa"), at_menu, at_menu + "\n"},
       {"SIGTERM at the identifier", SIGTERM, Add("a", "aaa") + "1\n", at_prompt, at_prompt + "\n"},
-      {"SIGINT at the information", SIGINT, Add("a", "aaa") + "1\nb\n", at_prompt + kInfKerdes,
-       at_prompt + kInfKerdes + "\n"},
+      {"SIGINT at the information", SIGINT, Add("a", "aaa") + "1\nb\n", at_prompt + kInfoPrompt,
+       at_prompt + kInfoPrompt + "\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -671,8 +673,8 @@ TEST(Dialogue, SignalsEndItAsKeyZero) {
     EXPECT_TRUE(ended.exited) << c.what;
     EXPECT_EQ(ended.status, 0) << c.what;
     EXPECT_EQ(ended.out, c.out) << c.what;
-    EXPECT_EQ(IndexKep(read_file(dir.file("adatc.ind"))), " 1 | a:0 1 2 3 4") << c.what;
-    EXPECT_EQ(AdatKep(read_file(dir.file("adatc.dat"))), "a=aaa") << c.what;
+    EXPECT_EQ(IndexShown(read_file(dir.file("adatc.ind"))), " 1 | a:0 1 2 3 4") << c.what;
+    EXPECT_EQ(DataShown(read_file(dir.file("adatc.dat"))), "a=aaa") << c.what;
   }
 }
 
@@ -721,7 +723,7 @@ TEST(Dialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
   // (SIGINT): that signal must not end it, at the menu or later.
   const std::string menu_shown = kMenu.substr(0, kMenu.size() - 1);  // its line break comes later
   const std::string listed =
-      Lista({{" ", 1}, {"a", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {{"a", "aaa"}}, 1);
+      Listing({{" ", 1}, {"a", 0}, {" ", 1}, {" ", 2}, {" ", 3}, {" ", 4}}, {{"a", "aaa"}}, 1);
   for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
     TempDir dir;
     testing_support::RunningProgram program(PROGRAM_PATH, dir.path(), {sig});
@@ -736,7 +738,7 @@ TEST(Dialogue, SignalIgnoredAtStartStaysIgnoredAtTheMenu) {
     EXPECT_TRUE(program.exited()) << sig << " ended it";
     EXPECT_EQ(program.status(), 0) << sig;
     EXPECT_EQ(program.out(), kAdded + kMenu + listed + kMenu) << sig;
-    EXPECT_EQ(IndexKep(read_file(dir.file("adatc.ind"))), " 1 | a:0 1 2 3 4") << sig;
+    EXPECT_EQ(IndexShown(read_file(dir.file("adatc.ind"))), " 1 | a:0 1 2 3 4") << sig;
   }
 }
 
@@ -744,17 +746,17 @@ TEST(Dialogue, KilledOutrightAtTheMenuKeepsEveryChange) {
   // Killed at the menu after two additions and a deletion, with no chance to
   // save on leaving: each change was saved before the menu came back.
   TempDir dir;
-  const std::string shown = kAdded + kAdded + kMenu + kAzKerdes + kMenu.substr(0, kMenu.size() - 1);
+  const std::string shown = kAdded + kAdded + kMenu + kIdPrompt + kMenu.substr(0, kMenu.size() - 1);
   Ended ended = Interrupt(dir.path(), Add("a", "aaa") + Add("b", "bb") + Del("a"), shown, SIGKILL);
   EXPECT_FALSE(ended.exited);
-  EXPECT_EQ(AdatKep(read_file(dir.file("adatc.dat"))), "a=aaa b=bb");
-  EXPECT_EQ(IndexKep(read_file(dir.file("adatc.ind"))), " 1 | b:1 0 2 3 4");
+  EXPECT_EQ(DataShown(read_file(dir.file("adatc.dat"))), "a=aaa b=bb");
+  EXPECT_EQ(IndexShown(read_file(dir.file("adatc.ind"))), " 1 | b:1 0 2 3 4");
   EXPECT_FALSE(testing_support::file_exists(dir.file("adatc.ind.tmp")));
   // The next run starts with them.
   auto r = testing_support::run_program(PROGRAM_PATH, "3\n0\n", dir.path());
   EXPECT_EQ(r.out, kMenu +
-                       Lista({{" ", 1}, {"b", 1}, {" ", 0}, {" ", 2}, {" ", 3}, {" ", 4}},
-                             {{"a", "aaa"}, {"b", "bb"}}, 1) +
+                       Listing({{" ", 1}, {"b", 1}, {" ", 0}, {" ", 2}, {" ", 3}, {" ", 4}},
+                               {{"a", "aaa"}, {"b", "bb"}}, 1) +
                        kMenu);
 }
 

@@ -7,9 +7,9 @@
 // Called at the start of every step with the step's name and the file's: 0
 // to go on, otherwise the error number the step fails with, without its
 // system call being made.
-int HibaPont(const char* lepes, const char* nev);
+int fault_point(const char* step, const char* name);
 
 // Called where the step's system call returned, with that call's own result,
 // so that a record says what the system was asked and answered, never only
 // what was meant.
-void LepesVolt(const char* lepes, const char* nev, bool sikerult);
+void step_taken(const char* step, const char* name, bool succeeded);

@@ -11,17 +11,17 @@
 
 namespace {
 
-long Szam(const char* nev) {
-  const char* ertek = std::getenv(nev);
-  return ertek != nullptr ? std::strtol(ertek, nullptr, 10) : 0;
+long env_number(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::strtol(value, nullptr, 10) : 0;
 }
 
-long g_lepesek = 0;
+long g_steps = 0;
 
-void Naplo(const char* lepes, const char* nev, const char* megjegyzes) {
-  if (const char* naplo = std::getenv("STORE_FAULT_LOG")) {
-    if (std::FILE* f = std::fopen(naplo, "a")) {
-      std::fprintf(f, "%ld %s %s%s\n", g_lepesek, lepes, nev != nullptr ? nev : "-", megjegyzes);
+void log_step(const char* step, const char* name, const char* note) {
+  if (const char* log_path = std::getenv("STORE_FAULT_LOG")) {
+    if (std::FILE* f = std::fopen(log_path, "a")) {
+      std::fprintf(f, "%ld %s %s%s\n", g_steps, step, name != nullptr ? name : "-", note);
       std::fclose(f);
     }
   }
@@ -29,14 +29,14 @@ void Naplo(const char* lepes, const char* nev, const char* megjegyzes) {
 
 }  // namespace
 
-int HibaPont(const char* lepes, const char* nev) {
-  static const long hibas = Szam("STORE_FAULT_AT");
-  static const int hiba = static_cast<int>(Szam("STORE_FAULT_ERRNO"));
-  if (++g_lepesek != hibas) return 0;
-  Naplo(lepes, nev, " failed");
-  return hiba;
+int fault_point(const char* step, const char* name) {
+  static const long failing_step = env_number("STORE_FAULT_AT");
+  static const int error = static_cast<int>(env_number("STORE_FAULT_ERRNO"));
+  if (++g_steps != failing_step) return 0;
+  log_step(step, name, " failed");
+  return error;
 }
 
-void LepesVolt(const char* lepes, const char* nev, bool sikerult) {
-  Naplo(lepes, nev, sikerult ? "" : " refused");
+void step_taken(const char* step, const char* name, bool succeeded) {
+  log_step(step, name, succeeded ? "" : " refused");
 }

@@ -1,5 +1,5 @@
 #include "fault_point.hpp"
 
-int HibaPont(const char*, const char*) { return 0; }
+int fault_point(const char*, const char*) { return 0; }
 
-void LepesVolt(const char*, const char*, bool) {}
+void step_taken(const char*, const char*, bool) {}

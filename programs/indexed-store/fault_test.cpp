@@ -35,13 +35,13 @@ struct Step {
   std::function<void(Records&)> apply;
 };
 
-Step Add(char az, const std::string& inf) {
-  return {"1\n" + std::string(1, az) + "\n" + inf + "\n", [=](Records& r) {
-            if (r.size() < kMaxElem && r.count(az) == 0) r[az] = inf;
+Step Add(char id, const std::string& info) {
+  return {"1\n" + std::string(1, id) + "\n" + info + "\n", [=](Records& r) {
+            if (r.size() < kMaxRecords && r.count(id) == 0) r[id] = info;
           }};
 }
-Step Delete(char az) {
-  return {"2\n" + std::string(1, az) + "\n", [=](Records& r) { r.erase(az); }};
+Step Delete(char id) {
+  return {"2\n" + std::string(1, id) + "\n", [=](Records& r) { r.erase(id); }};
 }
 
 struct Session {
@@ -54,10 +54,10 @@ struct Session {
 void Nothing(const TempDir&) {}
 void ThreeRecords(const TempDir& dir) {
   write_file(dir.file("adatc.dat"), std::string("a\0aaa\0b\0bbb\0c\0ccc\0", 18));
-  write_file(dir.file("adatc.ind"), IndexFajl({{'a', 0}, {'b', 1}, {'c', 2}}, {3, 4}));
+  write_file(dir.file("adatc.ind"), IndexFileBytes({{'a', 0}, {'b', 1}, {'c', 2}}, {3, 4}));
 }
 void IndexAlone(const TempDir& dir) {
-  write_file(dir.file("adatc.ind"), IndexFajl({{'q', 0}, {'r', 1}}, {2, 3, 4}));
+  write_file(dir.file("adatc.ind"), IndexFileBytes({{'q', 0}, {'r', 1}}, {2, 3, 4}));
 }
 
 const std::vector<Session> kSessions = {
@@ -71,9 +71,9 @@ const std::vector<Session> kSessions = {
 
 // The records the store shows in the last whole listing of `out`.
 bool LastListing(const std::string& out, Records& records) {
-  for (std::size_t end = out.rfind(kMenuSor); end != std::string::npos && end > 0;
-       end = out.rfind(kMenuSor, end - 1)) {
-    std::size_t start = out.rfind(kMenuSor, end - 1);
+  for (std::size_t end = out.rfind(kMenuLine); end != std::string::npos && end > 0;
+       end = out.rfind(kMenuLine, end - 1)) {
+    std::size_t start = out.rfind(kMenuLine, end - 1);
     if (start == std::string::npos) break;
     if (Listed(out.substr(start, end - start), records)) return true;
   }
@@ -308,11 +308,11 @@ TEST_P(Faults, EveryFailedStepKeepsTheFilesInAgreement) {
           // Refused at the start: nothing was touched, except that an index
           // left without its data file may have been replaced by a fresh one,
           // which names no record.
-          EXPECT_EQ(r.out.find(kMenuSor), std::string::npos) << r.out;
+          EXPECT_EQ(r.out.find(kMenuLine), std::string::npos) << r.out;
           EXPECT_EQ(read_file(dir.file("adatc.dat")), dat_before);
           const std::string ind = read_file(dir.file("adatc.ind"));
           if (ind != ind_before) {
-            EXPECT_EQ(ind, IndexFajl({}, {0, 1, 2, 3, 4}));
+            EXPECT_EQ(ind, IndexFileBytes({}, {0, 1, 2, 3, 4}));
           }
           continue;
         }

@@ -9,41 +9,41 @@
 namespace {
 
 // The table as "Az:Poz" from position 1 to 5, live and free alike, and the count.
-std::string Kep(const IndexTabla& tabla) {
-  std::string kep = std::to_string(tabla[0].Poz) + " |";
-  for (int i = 1; i < kTablaMeret; ++i) {
-    kep += ' ';
-    kep += tabla[i].Az.data();
-    kep += ':' + std::to_string(tabla[i].Poz);
+std::string Shown(const IndexTable& table) {
+  std::string shown = std::to_string(table[0].Poz) + " |";
+  for (int i = 1; i < kTableSize; ++i) {
+    shown += ' ';
+    shown += table[i].Az.data();
+    shown += ':' + std::to_string(table[i].Poz);
   }
-  return kep;
+  return shown;
 }
 
-IndexElem Elem(const char* az, int poz) {
-  IndexElem elem{};
-  elem.Az = {az[0], '\0'};
-  elem.Poz = poz;
-  return elem;
+IndexElem Entry(const char* id, int poz) {
+  IndexElem entry{};
+  entry.Az = {id[0], '\0'};
+  entry.Poz = poz;
+  return entry;
 }
 
 // Adds the identifiers in order, each taking the slot on top of the free stack.
-IndexTabla Tabla(const std::vector<const char*>& azonositok) {
-  IndexTabla tabla = UjTabla();
-  for (const char* az : azonositok) {
+IndexTable TableOf(const std::vector<const char*>& ids) {
+  IndexTable table = fresh_table();
+  for (const char* id : ids) {
     int pos = 0;
-    EXPECT_EQ(BinKer(az, tabla, tabla[0].Poz, pos), 0) << az;
-    Beszur(Elem(az, tabla[tabla[0].Poz + 1].Poz), tabla, pos, tabla[0].Poz);
+    EXPECT_EQ(BinKer(id, table, table[0].Poz, pos), 0) << id;
+    Beszur(Entry(id, table[table[0].Poz + 1].Poz), table, pos, table[0].Poz);
   }
-  return tabla;
+  return table;
 }
 
-TEST(IndexTable, FreshTable) { EXPECT_EQ(Kep(UjTabla()), "0 |  :0  :1  :2  :3  :4"); }
+TEST(IndexTable, FreshTable) { EXPECT_EQ(Shown(fresh_table()), "0 |  :0  :1  :2  :3  :4"); }
 
 TEST(IndexTable, SearchFindsOrPlaces) {
   struct Case {
-    std::vector<const char*> tabla;
-    const char* kulcs;
-    int talalt;
+    std::vector<const char*> table;
+    const char* key;
+    int found;
     int pos;
   };
   const std::vector<Case> cases = {
@@ -59,57 +59,57 @@ TEST(IndexTable, SearchFindsOrPlaces) {
       {{"a", "b"}, "", 0, 1},         // a prefix sorts first
   };
   for (const auto& c : cases) {
-    IndexTabla tabla = Tabla(c.tabla);
+    IndexTable table = TableOf(c.table);
     int pos = -1;
-    EXPECT_EQ(BinKer(c.kulcs, tabla, tabla[0].Poz, pos), c.talalt) << c.kulcs;
-    EXPECT_EQ(pos, c.pos) << c.kulcs;
+    EXPECT_EQ(BinKer(c.key, table, table[0].Poz, pos), c.found) << c.key;
+    EXPECT_EQ(pos, c.pos) << c.key;
   }
 }
 
 TEST(IndexTable, InsertBThenA) {
-  IndexTabla tabla = Tabla({"b", "a"});
-  EXPECT_EQ(Kep(tabla), "2 | a:1 b:0  :2  :3  :4");
+  IndexTable table = TableOf({"b", "a"});
+  EXPECT_EQ(Shown(table), "2 | a:1 b:0  :2  :3  :4");
 }
 
 TEST(IndexTable, LastFreedFirstReused) {
-  IndexTabla tabla = Tabla({"b", "a"});
+  IndexTable table = TableOf({"b", "a"});
   int pos = 0;
-  ASSERT_EQ(BinKer("b", tabla, tabla[0].Poz, pos), 1);
-  Torol(tabla, pos, tabla[0].Poz);
-  EXPECT_EQ(Kep(tabla), "1 | a:1 b:0  :2  :3  :4");
-  ASSERT_EQ(BinKer("c", tabla, tabla[0].Poz, pos), 0);
-  Beszur(Elem("c", tabla[2].Poz), tabla, pos, tabla[0].Poz);
-  EXPECT_EQ(Kep(tabla), "2 | a:1 c:0  :2  :3  :4");
+  ASSERT_EQ(BinKer("b", table, table[0].Poz, pos), 1);
+  Torol(table, pos, table[0].Poz);
+  EXPECT_EQ(Shown(table), "1 | a:1 b:0  :2  :3  :4");
+  ASSERT_EQ(BinKer("c", table, table[0].Poz, pos), 0);
+  Beszur(Entry("c", table[2].Poz), table, pos, table[0].Poz);
+  EXPECT_EQ(Shown(table), "2 | a:1 c:0  :2  :3  :4");
 }
 
 TEST(IndexTable, RemovalAtTheFront) {
-  IndexTabla tabla = Tabla({"a", "b", "c"});
-  Torol(tabla, 1, tabla[0].Poz);
-  EXPECT_EQ(Kep(tabla), "2 | b:1 c:2 a:0  :3  :4");
+  IndexTable table = TableOf({"a", "b", "c"});
+  Torol(table, 1, table[0].Poz);
+  EXPECT_EQ(Shown(table), "2 | b:1 c:2 a:0  :3  :4");
 }
 
 TEST(IndexTable, RemovingTheOnlyEntryResetsTheSlots) {
   // Slots handed out in a scrambled order: c in 0, a in 1, b in 2; d freed 3.
-  IndexTabla tabla = Tabla({"c", "a", "b", "d"});
+  IndexTable table = TableOf({"c", "a", "b", "d"});
   int pos = 0;
-  for (const char* az : {"d", "a", "c"}) {
-    ASSERT_EQ(BinKer(az, tabla, tabla[0].Poz, pos), 1);
-    Torol(tabla, pos, tabla[0].Poz);
+  for (const char* id : {"d", "a", "c"}) {
+    ASSERT_EQ(BinKer(id, table, table[0].Poz, pos), 1);
+    Torol(table, pos, table[0].Poz);
   }
-  EXPECT_EQ(tabla[1].Poz, 2);
-  Torol(tabla, 1, tabla[0].Poz);
-  EXPECT_EQ(Kep(tabla), "0 | b:0 c:1 a:2 d:3  :4");
+  EXPECT_EQ(table[1].Poz, 2);
+  Torol(table, 1, table[0].Poz);
+  EXPECT_EQ(Shown(table), "0 | b:0 c:1 a:2 d:3  :4");
 }
 
 TEST(IndexTable, FullTableAndBadArgumentsLeaveItAlone) {
-  IndexTabla tabla = Tabla({"a", "b", "c", "d", "e"});
-  std::string kep = Kep(tabla);
-  Beszur(Elem("f", 0), tabla, 6, tabla[0].Poz);  // a sixth record
-  Torol(tabla, 0, tabla[0].Poz);                 // position 0 is no record
-  Torol(tabla, 6, tabla[0].Poz);
-  EXPECT_EQ(Kep(tabla), kep);
+  IndexTable table = TableOf({"a", "b", "c", "d", "e"});
+  std::string shown = Shown(table);
+  Beszur(Entry("f", 0), table, 6, table[0].Poz);  // a sixth record
+  Torol(table, 0, table[0].Poz);                  // position 0 is no record
+  Torol(table, 6, table[0].Poz);
+  EXPECT_EQ(Shown(table), shown);
   int pos = 0;
-  EXPECT_EQ(BinKer("e", tabla, 99, pos), 1);  // a count past the table stays inside it
+  EXPECT_EQ(BinKer("e", table, 99, pos), 1);  // a count past the table stays inside it
   EXPECT_EQ(pos, 5);
 }
 

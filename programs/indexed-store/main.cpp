@@ -9,9 +9,7 @@
 #include "console/key_input.hpp"
 #include "console/program.hpp"
 #include "index_table.hpp"
-#include "kilepes.hpp"
-#include "megnyitas.hpp"
-#include "parancsok.hpp"
+#include "record_files.hpp"
 
 namespace {
 
@@ -20,46 +18,46 @@ using console::cp1250;
 // Waits for one of the keys 0 to 3. No key at all (end of input, a signal)
 // is 0, and so is output that can no longer be written: the store cannot say
 // anything any more, so it saves and ends.
-int Menupont() {
+int menu_key() {
   std::fputs(cp1250<u8"\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0">, stdout);
-  int kod;
+  int key;
   do {
-    kod = console::_getch();
-  } while (!g_kilepes && kod != console::kNoKey && !std::ferror(stdout) &&
-           (kod < '0' || kod > '3'));
+    key = console::_getch();
+  } while (!g_leaving && key != console::kNoKey && !std::ferror(stdout) &&
+           (key < '0' || key > '3'));
   std::putchar('\n');
-  if (g_kilepes || kod == console::kNoKey || std::ferror(stdout)) return '0';
-  return kod;
+  if (g_leaving || key == console::kNoKey || std::ferror(stdout)) return '0';
+  return key;
 }
 
 }  // namespace
 
 int main() {
   console::start_program(console::Encoding::cp1250);
-  console::catch_ending_signals(Jelzes);
-  if (!MappaLefoglalasa()) return 0;
-  IndexTabla tabla{};
-  Fajl adat;
-  if (!Megnyitas(tabla, adat)) return 0;
-  std::int32_t& n = tabla[0].Poz;
-  for (int kod = Menupont(); kod != '0'; kod = Menupont()) {
-    const IndexTabla elotte = tabla;
-    switch (kod) {
-      case '1': Felvetel(tabla, n, adat); break;
-      case '2': Torles(tabla, n); break;
-      case '3': Kiiras(tabla, adat); break;
+  console::catch_ending_signals(on_ending_signal);
+  if (!claim_folder()) return 0;
+  IndexTable table{};
+  File data;
+  if (!open_store(table, data)) return 0;
+  std::int32_t& n = table[0].Poz;
+  for (int key = menu_key(); key != '0'; key = menu_key()) {
+    const IndexTable before = table;
+    switch (key) {
+      case '1': Felvetel(table, n, data); break;
+      case '2': Torles(table, n); break;
+      case '3': Kiiras(table, data); break;
     }
     // An add or a delete that went through changed the count: it is on the
     // disk before the menu comes back, or it is undone, so that the table is
     // always the one on the disk.
-    if (n != elotte[0].Poz && !ValtozasMentese(tabla)) tabla = elotte;
-    if (g_kilepes) {
+    if (n != before[0].Poz && !save_change(table)) table = before;
+    if (g_leaving) {
       // The command was broken off: the shell prompt starts on a fresh line.
       std::putchar('\n');
       break;
     }
   }
-  Lezaras(tabla, adat);
+  close_store(table, data);
   std::fflush(stdout);
   return 0;
 }

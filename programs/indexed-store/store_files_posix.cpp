@@ -16,155 +16,157 @@ namespace {
 
 // An fsync of a folder is refused by some file systems that cannot give it
 // (EINVAL); there the rename is as lasting as the system makes it.
-// `nev` names the file whose rename is made to last, for the record.
-bool MappaLemezre(const char* mappa, const char* nev) {
-  int fd = open(mappa, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Lepes("sync folder", nev, false);
-  bool jo = Lepes("sync folder", nev, fsync(fd) == 0 || errno == EINVAL);
+// `name` names the file whose rename is made to last, for the record.
+bool sync_folder(const char* folder, const char* name) {
+  int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return step_done("sync folder", name, false);
+  bool ok = step_done("sync folder", name, fsync(fd) == 0 || errno == EINVAL);
   close(fd);
-  return jo;
+  return ok;
 }
 
-bool UtMappaLemezre(const char* ut) {
-  const char* per = std::strrchr(ut, '/');
-  if (per == nullptr) return MappaLemezre(".", ut);
-  if (per == ut) return MappaLemezre("/", ut);
-  std::array<char, 4096> mappa{};
-  auto hossz = static_cast<std::size_t>(per - ut);
-  if (hossz >= mappa.size()) return Lepes("sync folder", ut, false);
-  std::memcpy(mappa.data(), ut, hossz);
-  return MappaLemezre(mappa.data(), ut);
+bool sync_folder_of(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  if (slash == nullptr) return sync_folder(".", path);
+  if (slash == path) return sync_folder("/", path);
+  std::array<char, 4096> folder{};
+  auto length = static_cast<std::size_t>(slash - path);
+  if (length >= folder.size()) return step_done("sync folder", path, false);
+  std::memcpy(folder.data(), path, length);
+  return sync_folder(folder.data(), path);
 }
 
-Nyitas NyitasHibaja(Mod mod) {
-  if (errno == ENOENT && (mod == Mod::olvasas || mod == Mod::iras_olvasas)) return Nyitas::nincs;
+Open open_fault(Mode mode) {
+  if (errno == ENOENT && (mode == Mode::read || mode == Mode::read_write)) return Open::missing;
   // A folder opened for writing, a FIFO without a reader or a device without
   // a driver opened without waiting.
-  if (errno == EISDIR || errno == ENXIO) return Nyitas::nem_fajl;
-  return Nyitas::hiba;
+  if (errno == EISDIR || errno == ENXIO) return Open::not_a_file;
+  return Open::error;
 }
 
 }  // namespace
 
-Nyitas Megnyit(const char* nev, Mod mod, Fajl& f) {
-  f = Fajl{-1, nev};
-  if (mod == Mod::kizarolag) {
+Open open_file(const char* name, Mode mode, File& f) {
+  f = File{-1, name};
+  if (mode == Mode::exclusive) {
     // Only this program uses the folder's files now, so a file at the name is
     // a leftover or planted: either way it goes. unlink removes a link itself,
     // never what it points to, and leaves a folder at the name in place.
-    if (Hibazik("remove", nev) || !Lepes("remove", nev, unlink(nev) == 0 || errno == ENOENT)) {
-      return Nyitas::hiba;
+    if (step_fails("remove", name) ||
+        !step_done("remove", name, unlink(name) == 0 || errno == ENOENT)) {
+      return Open::error;
     }
   }
-  if (Hibazik("open", nev)) return Nyitas::hiba;
-  int jelzok = O_CLOEXEC | O_NONBLOCK;  // a FIFO must never hold the program up
-  switch (mod) {
-    case Mod::olvasas: jelzok |= O_RDONLY; break;
-    case Mod::iras_olvasas: jelzok |= O_RDWR; break;
-    case Mod::uj: jelzok |= O_RDWR | O_CREAT; break;
-    case Mod::kizarolag: jelzok |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW; break;
+  if (step_fails("open", name)) return Open::error;
+  int flags = O_CLOEXEC | O_NONBLOCK;  // a FIFO must never hold the program up
+  switch (mode) {
+    case Mode::read: flags |= O_RDONLY; break;
+    case Mode::read_write: flags |= O_RDWR; break;
+    case Mode::emptied: flags |= O_RDWR | O_CREAT; break;
+    case Mode::exclusive: flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW; break;
   }
-  int fd = open(nev, jelzok, 0666);  // 0666 before the umask, as fopen creates files
-  if (!Lepes("open", nev, fd >= 0)) return NyitasHibaja(mod);
-  struct stat adatok {};
-  Nyitas eredmeny = Nyitas::kesz;
-  if (fstat(fd, &adatok) != 0) {
-    eredmeny = Nyitas::hiba;
-  } else if (!S_ISREG(adatok.st_mode)) {
-    eredmeny = Nyitas::nem_fajl;
-  } else if (mod == Mod::uj && adatok.st_size != 0 && ftruncate(fd, 0) != 0) {
+  int fd = open(name, flags, 0666);  // 0666 before the umask, as fopen creates files
+  if (!step_done("open", name, fd >= 0)) return open_fault(mode);
+  struct stat info {};
+  Open result = Open::ok;
+  if (fstat(fd, &info) != 0) {
+    result = Open::error;
+  } else if (!S_ISREG(info.st_mode)) {
+    result = Open::not_a_file;
+  } else if (mode == Mode::emptied && info.st_size != 0 && ftruncate(fd, 0) != 0) {
     // Emptied only now that it is known to be a regular file.
-    eredmeny = Nyitas::hiba;
+    result = Open::error;
   }
-  if (eredmeny != Nyitas::kesz) {
+  if (result != Open::ok) {
     close(fd);
-    if (mod == Mod::kizarolag) unlink(nev);  // it was made just now
-    return eredmeny;
+    if (mode == Mode::exclusive) unlink(name);  // it was made just now
+    return result;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  f.leiro = fd;
-  return Nyitas::kesz;
+  f.handle = fd;
+  return Open::ok;
 }
 
-bool Pozicional(const Fajl& f, std::int64_t hely) {
-  if (Hibazik("seek", f.nev)) return false;
-  return Lepes("seek", f.nev,
-               lseek(Leiro(f), static_cast<off_t>(hely), SEEK_SET) == static_cast<off_t>(hely));
+bool seek_to(const File& f, std::int64_t offset) {
+  if (step_fails("seek", f.name)) return false;
+  return step_done(
+      "seek", f.name,
+      lseek(descriptor(f), static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset));
 }
 
-bool Ir(const Fajl& f, const void* adat, std::size_t hossz) {
-  if (Hibazik("write", f.nev)) return false;
-  const auto* bajt = static_cast<const unsigned char*>(adat);
-  while (hossz > 0) {
-    ssize_t irt = write(Leiro(f), bajt, hossz);
-    if (irt < 0 && errno == EINTR) continue;
-    if (irt <= 0) return Lepes("write", f.nev, false);
-    bajt += irt;
-    hossz -= static_cast<std::size_t>(irt);
+bool write_all(const File& f, const void* data, std::size_t length) {
+  if (step_fails("write", f.name)) return false;
+  const auto* at = static_cast<const unsigned char*>(data);
+  while (length > 0) {
+    ssize_t written = write(descriptor(f), at, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return step_done("write", f.name, false);
+    at += written;
+    length -= static_cast<std::size_t>(written);
   }
-  return Lepes("write", f.nev, true);
+  return step_done("write", f.name, true);
 }
 
-bool Olvas(const Fajl& f, void* adat, std::size_t hossz, std::size_t& kapott) {
-  kapott = 0;
-  if (Hibazik("read", f.nev)) return false;
-  auto* bajt = static_cast<unsigned char*>(adat);
-  while (kapott < hossz) {
-    ssize_t olvasott = read(Leiro(f), bajt + kapott, hossz - kapott);
-    if (olvasott < 0 && errno == EINTR) continue;
-    if (olvasott < 0) return Lepes("read", f.nev, false);
-    if (olvasott == 0) break;
-    kapott += static_cast<std::size_t>(olvasott);
+bool read_up_to(const File& f, void* data, std::size_t length, std::size_t& got) {
+  got = 0;
+  if (step_fails("read", f.name)) return false;
+  auto* at = static_cast<unsigned char*>(data);
+  while (got < length) {
+    ssize_t count = read(descriptor(f), at + got, length - got);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return step_done("read", f.name, false);
+    if (count == 0) break;
+    got += static_cast<std::size_t>(count);
   }
-  return Lepes("read", f.nev, true);
+  return step_done("read", f.name, true);
 }
 
-bool Lemezre(const Fajl& f) {
-  if (Hibazik("sync", f.nev)) return false;
-  return Lepes("sync", f.nev, fsync(Leiro(f)) == 0);
+bool sync_to_disk(const File& f) {
+  if (step_fails("sync", f.name)) return false;
+  return step_done("sync", f.name, fsync(descriptor(f)) == 0);
 }
 
-bool Bezar(Fajl& f) {
-  if (f.leiro < 0) return true;
-  int fd = Leiro(f);
-  f.leiro = -1;
-  if (Hibazik("close", f.nev)) {
+bool close_file(File& f) {
+  if (f.handle < 0) return true;
+  int fd = descriptor(f);
+  f.handle = -1;
+  if (step_fails("close", f.name)) {
     close(fd);
     return false;
   }
   // Linux closes the descriptor even when close is interrupted.
-  return Lepes("close", f.nev, close(fd) == 0 || errno == EINTR);
+  return step_done("close", f.name, close(fd) == 0 || errno == EINTR);
 }
 
-Csereles Csere(const char* regi, const char* uj) {
+Rename rename_over(const char* from, const char* to) {
   // The rename is the moment the new file counts; a folder that cannot be
   // synced after it leaves it done, and says so.
-  if (Hibazik("rename", uj) || !Lepes("rename", uj, std::rename(regi, uj) == 0)) {
-    return Csereles::nem_tortent;
+  if (step_fails("rename", to) || !step_done("rename", to, std::rename(from, to) == 0)) {
+    return Rename::not_done;
   }
-  if (Hibazik("sync folder", uj) || !UtMappaLemezre(uj)) return Csereles::mappa_nem_lemezre;
-  return Csereles::kesz;
+  if (step_fails("sync folder", to) || !sync_folder_of(to)) return Rename::folder_not_synced;
+  return Rename::done;
 }
 
-bool Eltavolit(const char* nev) {
-  if (Hibazik("remove", nev)) return false;
-  return Lepes("remove", nev, unlink(nev) == 0);
+bool remove_file(const char* name) {
+  if (step_fails("remove", name)) return false;
+  return step_done("remove", name, unlink(name) == 0);
 }
 
-Zarolas MappaZarolasa() {
+Lock lock_folder() {
   // Past a file-size limit a write is refused (EFBIG) and said so, instead of
   // the signal ending the program in the middle of a save.
   std::signal(SIGXFSZ, SIG_IGN);
   // flock on the folder itself: the two files need not exist to be guarded,
   // and the lock dies with the descriptor, which is left open on purpose.
   int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Zarolas::hiba;
-  int eredmeny;
+  if (fd < 0) return Lock::error;
+  int result;
   do {
-    eredmeny = flock(fd, LOCK_EX | LOCK_NB);
-  } while (eredmeny != 0 && errno == EINTR);
-  if (eredmeny == 0) return Zarolas::megvan;
-  bool foglalt = errno == EWOULDBLOCK;
+    result = flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) return Lock::held;
+  bool busy = errno == EWOULDBLOCK;
   close(fd);
-  return foglalt ? Zarolas::foglalt : Zarolas::hiba;
+  return busy ? Lock::busy : Lock::error;
 }

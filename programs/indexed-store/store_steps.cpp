@@ -4,15 +4,15 @@
 
 #include "fault_point.hpp"
 
-bool Hibazik(const char* lepes, const char* nev) {
-  int hiba = HibaPont(lepes, nev);
-  if (hiba != 0) errno = hiba;
-  return hiba != 0;
+bool step_fails(const char* step, const char* name) {
+  int error = fault_point(step, name);
+  if (error != 0) errno = error;
+  return error != 0;
 }
 
-bool Lepes(const char* lepes, const char* nev, bool sikerult) {
-  int hiba = errno;
-  LepesVolt(lepes, nev, sikerult);
-  errno = hiba;
-  return sikerult;
+bool step_done(const char* step, const char* name, bool succeeded) {
+  int error = errno;
+  step_taken(step, name, succeeded);
+  errno = error;
+  return succeeded;
 }

@@ -7,12 +7,12 @@
 
 // Before the call: true when the fault point fails the step, with errno set
 // to the error it fails with; the call is then not made.
-bool Hibazik(const char* lepes, const char* nev);
+bool step_fails(const char* step, const char* name);
 
 // Where the call returned, with its result: the step's record, made from
-// that result. Returns `sikerult`; errno stays the call's, whatever the
+// that result. Returns `succeeded`; errno stays the call's, whatever the
 // record does.
-bool Lepes(const char* lepes, const char* nev, bool sikerult);
+bool step_done(const char* step, const char* name, bool succeeded);
 
 // The descriptor of a file a unit opened.
-inline int Leiro(const Fajl& f) { return static_cast<int>(f.leiro); }
+inline int descriptor(const File& f) { return static_cast<int>(f.handle); }

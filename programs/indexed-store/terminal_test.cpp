@@ -19,7 +19,7 @@ using testing_support::read_file;
 using testing_support::TempDir;
 
 // The screen shows "\r\n" for each line break.
-const std::string kMenuSor = console::cp1250<u8"Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0">;
+const std::string kMenuLine = console::cp1250<u8"Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0">;
 
 // The mode a shell leaves for a program: lines edited by the terminal, echoed.
 bool line_mode(const termios& mode) {
@@ -32,10 +32,10 @@ using testing_support::same_mode;
 // locale, UTF-8 at a terminal whose locale speaks it (the test sources are UTF-8).
 struct Texts {
   std::string menu;
-  std::string az;
-  std::string inf;
+  std::string id;
+  std::string info;
 };
-const Texts kCp1250Texts{kMenuSor, kAzKerdes, kInfKerdes};
+const Texts kCp1250Texts{kMenuLine, kIdPrompt, kInfoPrompt};
 const Texts kUtf8Texts{"Felvétel:1 Törlés:2 Kiírás:3 Kilépés:0",
                        "Azonosító (max 1 karakter):", "Információ (max 3 karakter):"};
 
@@ -61,17 +61,17 @@ struct Terminal {
   }
   // Adds a record; returns the terminal's mode at the identifier prompt,
   // where the program has handed the terminal back as it found it.
-  termios Add(const std::string& az, const std::string& inf) {
+  termios Add(const std::string& id, const std::string& info) {
     session.send("1");
-    WaitFor(texts.az);
+    WaitFor(texts.id);
     termios mode = session.mode();
-    session.send(az + "\n");
-    WaitFor(texts.inf);
-    session.send(inf + "\n");
+    session.send(id + "\n");
+    WaitFor(texts.info);
+    session.send(info + "\n");
     Menu();
     return mode;
   }
-  std::string Index() const { return IndexKep(read_file(dir.file("adatc.ind"))); }
+  std::string Index() const { return IndexShown(read_file(dir.file("adatc.ind"))); }
 
   std::size_t seen_ = 0;
 };
@@ -119,7 +119,7 @@ TEST(Terminal, CtrlCAtTheIdentifierPromptDropsTheCommand) {
   termios before = t.Add("a", "aaa");
   ASSERT_TRUE(line_mode(before));
   t.session.send("1");
-  t.WaitFor(kAzKerdes);
+  t.WaitFor(kIdPrompt);
   t.session.send("b");  // typed, not yet entered
   ASSERT_NO_FATAL_FAILURE(ExpectCtrlCEndsAsKeyZero(t, before));
   EXPECT_EQ(t.Index(), " 1 | a:0 1 2 3 4");
@@ -145,7 +145,7 @@ TEST_F(IndexedStoreUtf8Terminal, TypedCharactersAreStoredAsTheirWindows1250Bytes
   t.Menu();
   t.Add("é", "ő€š");
   t.session.send("1");
-  t.WaitFor(t.texts.az);
+  t.WaitFor(t.texts.id);
   t.session.send("éő\n");
   t.WaitFor("Túl hosszú azonosító!");
   t.Menu();
@@ -193,7 +193,7 @@ TEST_F(IndexedStoreUtf8Terminal, CtrlCAndCtrlZBehaveAsAnywhere) {
     t.Menu();
     termios before = t.Add("é", "ő");
     t.session.send("1");
-    t.WaitFor(t.texts.az);
+    t.WaitFor(t.texts.id);
     t.session.send("ű");  // typed, not yet entered
     ASSERT_NO_FATAL_FAILURE(ExpectCtrlCEndsAsKeyZero(t, before));
     EXPECT_EQ(read_file(t.dir.file("adatc.dat")), std::string("\xE9\0\xF5\0\0\0", 6));
@@ -225,7 +225,7 @@ TEST_F(IndexedStoreUtf8Terminal, APipeCarriesTheProgramsOwnBytes) {
   auto result =
       testing_support::run_program(PROGRAM_PATH, "1\n\xC3\xA9\n1\n\xE9\nxyz\n0\n", dir.path());
   EXPECT_TRUE(result.exited);
-  EXPECT_EQ(result.out, kMenu + kAzKerdes + kHosszuAz + kMenu + kAzKerdes + kInfKerdes + kMenu);
+  EXPECT_EQ(result.out, kMenu + kIdPrompt + kLongId + kMenu + kIdPrompt + kInfoPrompt + kMenu);
   EXPECT_EQ(read_file(dir.file("adatc.dat")), std::string("\xE9\0xyz\0", 6));
 }
 

@@ -22,85 +22,85 @@
 namespace store_test {
 
 inline const std::string kMenu = console::cp1250<u8"\nFelvétel:1 Törlés:2 Kiírás:3 Kilépés:0\n">;
-inline const std::string kAzKerdes = console::cp1250<u8"Azonosító (max 1 karakter):">;
-inline const std::string kInfKerdes = console::cp1250<u8"Információ (max 3 karakter):">;
-inline const std::string kTele = console::cp1250<u8"Nem vehetö fel több elem!">;
-inline const std::string kVanMar = console::cp1250<u8"Van már ilyen azonosítójú rekord!">;
-inline const std::string kUres = console::cp1250<u8"Nincs mit törölni!">;
-inline const std::string kNincs = console::cp1250<u8"Nincs ilyen rekord!">;
-inline const std::string kHosszuAz = console::cp1250<u8"Túl hosszú azonosító!">;
-inline const std::string kHosszuInf = console::cp1250<u8"Túl hosszú információ!">;
+inline const std::string kIdPrompt = console::cp1250<u8"Azonosító (max 1 karakter):">;
+inline const std::string kInfoPrompt = console::cp1250<u8"Információ (max 3 karakter):">;
+inline const std::string kFull = console::cp1250<u8"Nem vehetö fel több elem!">;
+inline const std::string kDuplicate = console::cp1250<u8"Van már ilyen azonosítójú rekord!">;
+inline const std::string kNothingToDelete = console::cp1250<u8"Nincs mit törölni!">;
+inline const std::string kNoSuchRecord = console::cp1250<u8"Nincs ilyen rekord!">;
+inline const std::string kLongId = console::cp1250<u8"Túl hosszú azonosító!">;
+inline const std::string kLongInfo = console::cp1250<u8"Túl hosszú információ!">;
 
 // The list command's output: the six index rows as (identifier, number), the
 // data rows as (identifier, information), then the count.
-inline std::string Lista(const std::vector<std::pair<std::string, int>>& index,
-                         const std::vector<std::pair<std::string, std::string>>& adat, int n) {
+inline std::string Listing(const std::vector<std::pair<std::string, int>>& index,
+                           const std::vector<std::pair<std::string, std::string>>& data, int n) {
   std::string out = console::cp1250<u8"\nIndextábla\nInd Az-ó Poz\n">;
   for (std::size_t i = 0; i < index.size(); ++i) {
     out += std::to_string(i) + ".  " + index[i].first + "    " + std::to_string(index[i].second) +
            "\n";
   }
   out += console::cp1250<u8"\nAdatfájl\nSsz Az-ó Inf-ó\n">;
-  for (std::size_t i = 0; i < adat.size(); ++i) {
-    out += std::to_string(i) + ".  " + adat[i].first + "    " + adat[i].second + "\n";
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    out += std::to_string(i) + ".  " + data[i].first + "    " + data[i].second + "\n";
   }
   return out + console::cp1250<u8"\nElemek száma:"> + std::to_string(n) + "\n";
 }
 
 // A text field up to its zero byte.
-inline std::string Szoveg(const char* mezo, std::size_t meret) {
-  return std::string(mezo, strnlen(mezo, meret));
+inline std::string Text(const char* field, std::size_t size) {
+  return std::string(field, strnlen(field, size));
 }
 
-// The meaningful bytes of an index file: "n | az:slot ..." over positions 1 to
+// The meaningful bytes of an index file: "n | id:slot ..." over positions 1 to
 // 5, the identifiers of live entries only; "size N" when it is not 48 bytes.
-inline std::string IndexKep(const std::string& bajtok) {
-  if (bajtok.size() != sizeof(IndexTabla)) return "size " + std::to_string(bajtok.size());
-  IndexTabla tabla{};
-  std::memcpy(&tabla, bajtok.data(), sizeof tabla);
-  std::string kep = Szoveg(tabla[0].Az.data(), 2) + std::to_string(tabla[0].Poz) + " |";
-  for (int i = 1; i < kTablaMeret; ++i) {
-    kep += ' ';
-    if (i <= tabla[0].Poz) kep += Szoveg(tabla[i].Az.data(), 2) + ':';
-    kep += std::to_string(tabla[i].Poz);
+inline std::string IndexShown(const std::string& bytes) {
+  if (bytes.size() != sizeof(IndexTable)) return "size " + std::to_string(bytes.size());
+  IndexTable table{};
+  std::memcpy(&table, bytes.data(), sizeof table);
+  std::string shown = Text(table[0].Az.data(), 2) + std::to_string(table[0].Poz) + " |";
+  for (int i = 1; i < kTableSize; ++i) {
+    shown += ' ';
+    if (i <= table[0].Poz) shown += Text(table[i].Az.data(), 2) + ':';
+    shown += std::to_string(table[i].Poz);
   }
-  return kep;
+  return shown;
 }
 
-// The records of a data file, "az=inf" a slot.
-inline std::string AdatKep(const std::string& bajtok) {
-  std::string kep;
-  for (std::size_t i = 0; i + 6 <= bajtok.size(); i += 6) {
-    if (!kep.empty()) kep += ' ';
-    kep += Szoveg(bajtok.data() + i, 2) + '=' + Szoveg(bajtok.data() + i + 2, 4);
+// The records of a data file, "id=info" a slot.
+inline std::string DataShown(const std::string& bytes) {
+  std::string shown;
+  for (std::size_t i = 0; i + 6 <= bytes.size(); i += 6) {
+    if (!shown.empty()) shown += ' ';
+    shown += Text(bytes.data() + i, 2) + '=' + Text(bytes.data() + i + 2, 4);
   }
-  if (bajtok.size() % 6 != 0) kep += " +" + std::to_string(bajtok.size() % 6);
-  return kep;
+  if (bytes.size() % 6 != 0) shown += " +" + std::to_string(bytes.size() % 6);
+  return shown;
 }
 
 // An index file's bytes for the given live entries, in the order given, with
 // the free slots after them.
-inline std::string IndexFajl(const std::vector<std::pair<char, int>>& elo,
-                             const std::vector<int>& szabad) {
-  IndexTabla tabla = UjTabla();
-  tabla[0].Poz = static_cast<std::int32_t>(elo.size());
+inline std::string IndexFileBytes(const std::vector<std::pair<char, int>>& live,
+                                  const std::vector<int>& free_slots) {
+  IndexTable table = fresh_table();
+  table[0].Poz = static_cast<std::int32_t>(live.size());
   int i = 1;
-  for (const auto& [az, poz] : elo) {
-    tabla[i].Az = {az, '\0'};
-    tabla[i++].Poz = poz;
+  for (const auto& [id, poz] : live) {
+    table[i].Az = {id, '\0'};
+    table[i++].Poz = poz;
   }
-  for (int poz : szabad) tabla[i++].Poz = poz;
-  return std::string(reinterpret_cast<const char*>(&tabla), sizeof tabla);
+  for (int poz : free_slots) table[i++].Poz = poz;
+  return std::string(reinterpret_cast<const char*>(&table), sizeof table);
 }
 
 using Records = std::map<char, std::string>;  // identifier -> information
 
 // The menu as it waits for a key: the line break after it comes with the key.
-inline const std::string kMenuSor = kMenu.substr(0, kMenu.size() - 1);
+inline const std::string kMenuLine = kMenu.substr(0, kMenu.size() - 1);
 
 inline std::string Show(const Records& records) {
   std::string shown = "{";
-  for (const auto& [az, inf] : records) shown += std::string(" ") + az + "=" + inf;
+  for (const auto& [id, info] : records) shown += std::string(" ") + id + "=" + info;
   return shown + " }";
 }
 
@@ -131,12 +131,12 @@ inline testing::AssertionResult Listed(const std::string& listing, Records& reco
   }
   records.clear();
   for (int i = 1; i <= n; ++i) {
-    auto [az, slot] = index[i];
-    if (slot < 0 || slot >= static_cast<int>(slots.size()) || slots[slot].first != az) {
-      return testing::AssertionFailure() << "entry " << az << " points at slot " << slot
+    auto [id, slot] = index[i];
+    if (slot < 0 || slot >= static_cast<int>(slots.size()) || slots[slot].first != id) {
+      return testing::AssertionFailure() << "entry " << id << " points at slot " << slot
                                          << ", which does not hold it: " << listing;
     }
-    records[az] = slots[slot].second;
+    records[id] = slots[slot].second;
   }
   return testing::AssertionSuccess();
 }
