@@ -3,7 +3,7 @@
 // Message texts in Windows-1250, written readable (UTF-8) in the source and
 // turned into Windows-1250 bytes while compiling:
 //
-//   std::printf(console::cp1250<u8"Azonosító (max %d karakter):">, kMaxAz);
+//   std::printf(console::cp1250<u8"Azonosító (max %d karakter):">, kMaxIdChars);
 //   std::fputs(console::cp1250<u8"Nincs mit törölni!">, stdout);
 //
 // cp1250<u8"..."> is a zero-terminated const char* of static storage. The
