@@ -70,11 +70,17 @@ function showTexts() {
   const button = $("language");
   button.textContent = t.switchTo;
   button.lang = t.switchLang;
+  showReader();
   for (const item of document.querySelectorAll("#programs li")) {
     const listed = PROGRAMS.find((p) => p.name === item.dataset.name);
     item.querySelector(".description").textContent = listed[language];
   }
   if (program) {
+    // The terminal's input is named in the page's language; what it shows
+    // is the programs', Hungarian (index.html marks the terminal so).
+    terminal.textarea.lang = language;
+    terminal.textarea.setAttribute("aria-label", t.terminal);
+    Terminal.strings.tooMuchOutput = t.tooMuchOutput;
     keyBar.showTexts(language);
     showRefused();
     $("run-description").textContent = program[language];
@@ -92,6 +98,40 @@ $("language").addEventListener("click", () => {
     // kept for this page only
   }
   showTexts();
+});
+
+// ---- the screen reader's switch ----
+
+// xterm.js's screen-reader mode: the terminal's rows as a list a screen
+// reader can read, and what the program writes said as it comes. Off at
+// first, since it costs every write some work; kept, as the language is.
+function storedReader() {
+  try {
+    return localStorage.getItem("screenReader") === "on";
+  } catch {
+    return false;  // storage refused (a file page, private mode)
+  }
+}
+
+let reader = storedReader();
+
+// The switch says where it is: pressed or not to a screen reader, "on" or
+// "off" beside its name to the eye.
+function showReader() {
+  const button = $("reader");
+  button.setAttribute("aria-pressed", String(reader));
+  button.querySelector(".state").textContent = reader ? text().on : text().off;
+}
+
+$("reader").addEventListener("click", () => {
+  reader = !reader;
+  try {
+    localStorage.setItem("screenReader", reader ? "on" : "off");
+  } catch {
+    // kept for this page only
+  }
+  if (terminal !== null) terminal.options.screenReaderMode = reader;
+  showReader();
 });
 
 // ---- the list ----
@@ -160,6 +200,7 @@ function setUpTerminal() {
     fontFamily: "'DejaVu Sans Mono', 'Liberation Mono', Menlo, Consolas, monospace",
     fontSize: window.innerWidth < 600 ? 13 : 15,
     rows: 24,
+    screenReaderMode: reader,
     scrollback: 2000,
     theme: { background: "#14161b" },
   });
@@ -175,12 +216,54 @@ function setUpTerminal() {
   };
   fitWidth();
   window.addEventListener("resize", fitWidth);
+  followCursor();
   // Tab moves the focus, as everywhere on a page: the programs have no use for it.
   terminal.attachCustomKeyEventHandler((event) => event.key !== "Tab");
   terminal.onData(typed);
   watchTimes(terminal);
   keyBar = new KeyBar({ bar: $("keys"), toggle: $("key-bar"), program, send: typed });
   terminal.loadAddon(keyBar);
+}
+
+// The line being typed stays in view while the terminal has the focus: at a
+// large zoom or on a phone the terminal is taller than the view, and the
+// page would leave the cursor's row below it. "In view" is the visual
+// viewport, what a phone's on-screen keyboard or a pinch zoom leaves of the
+// page. Only its resize moves the page: a scroll of it is the learner's
+// own, looking elsewhere, and is left alone until the cursor moves.
+function followCursor() {
+  let pending = false;
+  const follow = () => {
+    if (pending) return;
+    pending = true;
+    requestAnimationFrame(() => {
+      pending = false;
+      cursorIntoView();
+    });
+  };
+  terminal.onCursorMove(follow);
+  terminal.onResize(follow);
+  window.addEventListener("resize", follow);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", follow);
+}
+
+function cursorIntoView() {
+  const buffer = terminal.buffer.active;
+  // Not while the learner reads the terminal's scrollback, or the page's other parts.
+  if (!terminal.element.contains(document.activeElement) || buffer.viewportY !== buffer.baseY) return;
+  const screen = terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
+  const row = screen.height / terminal.rows;
+  const top = screen.top + buffer.cursorY * row;
+  const visual = window.visualViewport;
+  const viewTop = visual ? visual.offsetTop : 0;
+  const viewBottom = viewTop + (visual ? visual.height : window.innerHeight);
+  // A row's height to spare, where the view has room for it.
+  const spare = viewBottom - viewTop > 4 * row ? row : 0;
+  if (top + row + spare > viewBottom) {
+    window.scrollBy(0, top + row + spare - viewBottom);
+  } else if (top - spare < viewTop) {
+    window.scrollBy(0, top - spare - viewTop);
+  }
 }
 
 // What the terminal sends, a key or a paste, and what the key bar sends.
