@@ -16,8 +16,6 @@
 
 namespace {
 
-const std::vector<program_list::Program>& listed() { return program_list::programs(); }
-
 struct Figures {
   long instructions = 110000;  // the floor runs 100000
   int allocations = 2;         // as many as the floor's
@@ -33,7 +31,7 @@ std::string table(const std::map<std::string, Figures>& changed,
       "| program | instructions | floor | ratio | allocations | heap bytes | peak RSS KiB | C++ "
       "runtime | budget |\n|---|---:|---:|---:|---:|---:|---:|---|---|\n"
       "| floor | 100000 | - | - | 2 | 8192 | 1300 | no | - |\n";
-  for (const auto& p : listed()) {
+  for (const auto& p : program_list::programs()) {
     if (std::find(left_out.begin(), left_out.end(), p.name) != left_out.end()) continue;
     auto found = changed.find(p.name);
     Figures f = found == changed.end() ? Figures{} : found->second;
@@ -68,7 +66,7 @@ TEST(BenchCheck, FailsForAProgramOverItsBudgetAndSaysWhy) {
   // each, and one that opens none.
   std::string opener, none;
   std::size_t most = 0;
-  for (const auto& p : listed()) {
+  for (const auto& p : program_list::programs()) {
     const std::size_t files = p.reads.size() + p.creates.size();
     if (files > most) opener = p.name, most = files;
     if (files == 0 && none.empty()) none = p.name;
@@ -76,7 +74,7 @@ TEST(BenchCheck, FailsForAProgramOverItsBudgetAndSaysWhy) {
   ASSERT_GT(most, 0u);
   ASSERT_FALSE(none.empty());
   const int allowed = 2 + 2 * static_cast<int>(most);
-  const std::string last = listed().back().name;
+  const std::string last = program_list::programs().back().name;
   const std::vector<Case> cases = {
       {"every program within", {}, 0, ""},
       {"instructions at 1.3 times the floor's", {{"quick-sort", {.instructions = 130000}}}, 0, ""},
@@ -137,7 +135,7 @@ TEST(BenchCheck, FailsForAProgramWithoutFigures) {
 TEST(BenchCheck, RefusesToRunAProgramWhereTheFileItReadsIsNot) {
   namespace fs = std::filesystem;
   std::string reader, file;
-  for (const auto& p : listed()) {
+  for (const auto& p : program_list::programs()) {
     if (!p.reads.empty() && reader.empty()) reader = p.name, file = p.reads.front();
   }
   ASSERT_FALSE(reader.empty());
@@ -148,7 +146,8 @@ TEST(BenchCheck, RefusesToRunAProgramWhereTheFileItReadsIsNot) {
     fs::create_symlink(SUITE_SOURCE_DIR "/bench/run", tree.file("bench/run"));
     fs::create_directories(tree.file("programs"));
     fs::create_symlink(SUITE_SOURCE_DIR "/programs/programs.sh", tree.file("programs/programs.sh"));
-    for (const auto& p : listed()) fs::create_directories(tree.file("programs/" + p.name));
+    for (const auto& p : program_list::programs())
+      fs::create_directories(tree.file("programs/" + p.name));
     if (there) testing_support::write_file(tree.file("programs/" + reader + "/" + file), "");
     testing_support::TempDir dir;
     testing_support::write_file(dir.file("figures.md"), table({}, {}));
@@ -188,7 +187,7 @@ std::string web_figures(const std::map<std::string, WebFigures>& changed,
     return text;
   };
   std::string json = "{";
-  for (const auto& p : listed()) {
+  for (const auto& p : program_list::programs()) {
     if (std::find(left_out.begin(), left_out.end(), p.name) != left_out.end()) continue;
     auto found = changed.find(p.name);
     const WebFigures f = found == changed.end() ? WebFigures{} : found->second;

@@ -20,15 +20,13 @@
 
 namespace {
 
-const std::vector<program_list::Program>& listed() { return program_list::programs(); }
-
 using testing_support::RunResult;
 using testing_support::TempDir;
 
 class RunScript : public testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& p : listed()) {
+    for (const auto& p : program_list::programs()) {
       const std::string path = bin_.file(p.name);
       testing_support::write_file(path, "#!/bin/sh\necho \"" + p.name + " in $(pwd -P)\"\n");
       ASSERT_EQ(chmod(path.c_str(), 0755), 0);
@@ -56,7 +54,7 @@ class RunScript : public testing::Test {
 };
 
 TEST_F(RunScript, StartsTheProgramNamed) {
-  for (const auto& p : listed()) {
+  for (const auto& p : program_list::programs()) {
     RunResult r = run({p.name});
     // A program that reads a file of its own (the pager its source) starts beside it.
     const std::string folder =
@@ -78,7 +76,7 @@ TEST_F(RunScript, AloneOrAskedForHelpSaysItsUsageAndListsEveryProgramInOrder) {
       "usage: ./run PROGRAM          start a program, built first when needed\n"
       "       ./run --web [PORT]     build the page and serve it on http://localhost:PORT/ "
       "(8000)\n\n";
-  for (const auto& p : listed()) {
+  for (const auto& p : program_list::programs()) {
     std::string name = p.name;
     name.resize(std::max<std::size_t>(name.size(), 15), ' ');
     expected += "  " + name + " " + p.about + "\n";
@@ -119,7 +117,7 @@ class OwnTree {
     fs::create_directories(root_.file("programs"));
     fs::create_symlink(SUITE_SOURCE_DIR "/programs/programs.sh",
                        root_.file("programs/programs.sh"));
-    for (const auto& p : listed()) {
+    for (const auto& p : program_list::programs()) {
       fs::create_directories(root_.file("programs/" + p.name));
       fs::copy_file(SUITE_SOURCE_DIR "/programs/" + p.name + "/program.txt",
                     root_.file("programs/" + p.name + "/program.txt"));
@@ -156,7 +154,7 @@ class OwnTree {
     for (const auto& entry : fs::recursive_directory_iterator(root_.path())) {
       if (!entry.is_symlink()) set_age(fs::relative(entry.path(), root_.path()).string(), 100);
     }
-    for (const auto& p : listed()) {
+    for (const auto& p : program_list::programs()) {
       testing_support::write_file(root_.file("build/run/" + p.name), "");
       set_age("build/run/" + p.name, 50);
     }
@@ -214,7 +212,7 @@ class OwnTree {
 // Built and unchanged: each program's own file, started at once.
 TEST(RunScriptOwnBuild, StartsTheBuiltProgramNamed) {
   OwnTree tree;
-  for (const auto& p : listed()) {
+  for (const auto& p : program_list::programs()) {
     RunResult r = tree.run(p.name);
     EXPECT_EQ(r.out, p.name + " built in " + tree.folder_of(p) + "\n") << r.err;
     EXPECT_EQ(r.err, "") << p.name;
