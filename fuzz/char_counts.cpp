@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "programs/char-stats/statisztika.hpp"
+#include "programs/char-stats/char_counts.hpp"
 
 namespace {
 

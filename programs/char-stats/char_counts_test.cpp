@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "statisztika.hpp"
+#include "char_counts.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ertekel.hpp"
+#include "expression.hpp"
 #include "tests/support/dialogue_case.hpp"
 
 namespace {

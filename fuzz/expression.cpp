@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "programs/digit-expr/ertekel.hpp"
+#include "programs/digit-expr/expression.hpp"
 
 namespace {
 

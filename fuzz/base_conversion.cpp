@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "programs/base-convert/konvertal.hpp"
+#include "programs/base-convert/base_conversion.hpp"
 
 namespace {
 

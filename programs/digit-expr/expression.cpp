@@ -1,4 +1,4 @@
-#include "ertekel.hpp"
+#include "expression.hpp"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "statisztika.hpp"
+#include "char_counts.hpp"
 
 #include <limits>
 

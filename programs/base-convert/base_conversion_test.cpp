@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "konvertal.hpp"
+#include "base_conversion.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "konvertal.hpp"
+#include "base_conversion.hpp"
 
 #include <utility>
 
