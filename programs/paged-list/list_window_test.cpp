@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "console/key_input.hpp"
-#include "kiir.hpp"
+#include "list_window.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {

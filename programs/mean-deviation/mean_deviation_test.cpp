@@ -1,5 +1,5 @@
 // Szamol called directly: the stored single-precision results, bit for bit.
-#include "szamol.hpp"
+#include "mean_deviation.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kiir.hpp"
+#include "list_window.hpp"
 
 #include <cstdio>
 

@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "gyuruk.hpp"
+#include "rings.hpp"
 #include "tests/support/lines.hpp"
 #include "tests/support/temp_dir.hpp"
 

@@ -1,4 +1,4 @@
-#include "szamol.hpp"
+#include "mean_deviation.hpp"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "osszeg.hpp"
+#include "exact_sum.hpp"
 
 namespace {
 

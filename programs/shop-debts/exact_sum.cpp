@@ -1,4 +1,4 @@
-#include "osszeg.hpp"
+#include "exact_sum.hpp"
 
 #include <cstdio>
 

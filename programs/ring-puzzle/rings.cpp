@@ -1,4 +1,4 @@
-#include "gyuruk.hpp"
+#include "rings.hpp"
 
 #include <cstdio>
 
