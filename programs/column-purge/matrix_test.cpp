@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "torol.hpp"
+#include "matrix.hpp"
 
 namespace {
 

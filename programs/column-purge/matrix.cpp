@@ -1,4 +1,6 @@
-#include "torol.hpp"
+#include "matrix.hpp"
+
+#include <cstdio>
 
 namespace {
 
@@ -23,5 +25,12 @@ void Torol(Matrix& matrix, int sorok, int& oszlopok) {
     } else {
       ++c;
     }
+  }
+}
+
+void Kiir(const Matrix& matrix, int sorok, int oszlopok) {
+  for (int r = 0; r < sorok; ++r) {
+    for (int c = 0; c < oszlopok; ++c) std::printf("%6d", matrix[r][c]);
+    std::putchar('\n');
   }
 }
