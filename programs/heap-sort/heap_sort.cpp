@@ -1,6 +1,18 @@
-#include "kupac_rend.hpp"
+#include "heap_sort.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
+
+void General(Szamok& a, int n) {
+  for (int i = 1; i <= n; ++i) a[i] = std::rand() % 21;
+}
+
+void Kiiras(const char* fejlec, const Szamok& a, int n) {
+  std::printf("%s\n", fejlec);
+  for (int i = 1; i <= n; ++i) std::printf("%d ", a[i]);
+  std::printf("\n");
+}
 
 void Sullyeszt(Szamok& a, int k, int m) {
   const int x = a[k];

@@ -1,11 +1,12 @@
-// The sift-down and the heap sort, called directly.
+// The random fill, the sift-down and the heap sort, called directly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "kupac_rend.hpp"
+#include "heap_sort.hpp"
+#include "tests/support/drawn_numbers.hpp"
 
 namespace {
 
@@ -16,6 +17,16 @@ Szamok numbers_from(const std::vector<int>& values) {
   a.fill(kUnused);
   for (std::size_t i = 0; i < values.size(); ++i) a[i + 1] = values[i];
   return a;
+}
+
+TEST(General, FillsOnlyPositionsOneToCountWithNumbersUpToTwenty) {
+  // The positions General may write: 1 to n; position 0 never.
+  testing_support::check_random_fill(kSzamDb, 1, 20, [](int n) {
+    Szamok a;
+    a.fill(-1);
+    General(a, n);
+    return std::vector<int>(a.begin(), a.end());
+  });
 }
 
 TEST(Sullyeszt, SiftsDownAsTheMinHeapAsks) {
