@@ -1,6 +1,29 @@
-#include "gyors_rend.hpp"
+#include "quick_sort.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
+
+void General(Szamok& a, int n) {
+  for (int i = 0; i < n; ++i) a[i] = std::rand() % 21;
+}
+
+void Kiiras(const char* fejlec, const Szamok& a, int n) {
+  std::printf("%s\n", fejlec);
+  for (int i = 0; i < n; ++i) std::printf("%d ", a[i]);
+  std::printf("\n");
+}
+
+void Verembe(Verem& verem, int& teto, int also, int felso) {
+  ++teto;
+  verem[teto] = Tartomany{also, felso};
+}
+
+void Verembol(const Verem& verem, int& teto, int& also, int& felso) {
+  also = verem[teto].Also;
+  felso = verem[teto].Felso;
+  --teto;
+}
 
 namespace {
 

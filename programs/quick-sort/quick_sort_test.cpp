@@ -1,4 +1,5 @@
-// The sort and the depth of its range stack, called directly.
+// The random fill, the range stack, and the sort with the depth it takes of
+// the stack, called directly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "gyors_rend.hpp"
+#include "quick_sort.hpp"
+#include "tests/support/drawn_numbers.hpp"
 
 namespace {
 
@@ -17,6 +19,41 @@ Szamok numbers_from(const std::vector<int>& values) {
   a.fill(kUnused);
   std::copy(values.begin(), values.end(), a.begin());
   return a;
+}
+
+TEST(General, FillsOnlyTheFirstCountPositionsWithNumbersUpToTwenty) {
+  // The positions General may write: 0 to n - 1.
+  testing_support::check_random_fill(kSzamDb, 0, 20, [](int n) {
+    Szamok a;
+    a.fill(-1);
+    General(a, n);
+    return std::vector<int>(a.begin(), a.end());
+  });
+}
+
+TEST(RangeStack, GivesTheRangesBackLastInFirstOut) {
+  Verem verem{};
+  int teto = -1;
+  Verembe(verem, teto, 0, 9);
+  Verembe(verem, teto, 5, -1);
+  Verembe(verem, teto, 3, 3);
+  Verembe(verem, teto, 7, 8);
+  EXPECT_EQ(teto, 3) << "four entries fill the stack";
+
+  struct Popped {
+    int also;
+    int felso;
+    int teto_after;
+  };
+  for (const Popped& want :
+       {Popped{7, 8, 2}, Popped{3, 3, 1}, Popped{5, -1, 0}, Popped{0, 9, -1}}) {
+    int also = -99;
+    int felso = -99;
+    Verembol(verem, teto, also, felso);
+    EXPECT_EQ(also, want.also);
+    EXPECT_EQ(felso, want.felso);
+    EXPECT_EQ(teto, want.teto_after);
+  }
 }
 
 using Ranges = std::vector<std::pair<int, int>>;
