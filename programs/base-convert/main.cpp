@@ -2,9 +2,9 @@
 #include <climits>
 #include <cstdio>
 
+#include "base_conversion.hpp"
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
-#include "konvertal.hpp"
 
 namespace {
 

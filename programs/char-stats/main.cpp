@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "char_counts.hpp"
 #include "console/answer_input.hpp"
 #include "console/cp1250.hpp"
 #include "console/program.hpp"
-#include "statisztika.hpp"
 
 using console::cp1250;
 

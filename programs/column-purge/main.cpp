@@ -5,9 +5,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
-#include "kiir.hpp"
 #include "matrix.hpp"
-#include "torol.hpp"
 
 int main() {
   console::start_program(console::Encoding::utf8);

@@ -4,7 +4,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
-#include "ertekel.hpp"
+#include "expression.hpp"
 
 namespace {
 

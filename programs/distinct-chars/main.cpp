@@ -5,8 +5,7 @@
 #include "console/answer_input.hpp"
 #include "console/cp1250.hpp"
 #include "console/program.hpp"
-#include "distinct_chars_db.hpp"
-#include "jo_sztring.hpp"
+#include "distinct_chars.hpp"
 
 namespace {
 

@@ -3,8 +3,7 @@
 #include <ctime>
 
 #include "console/program.hpp"
-#include "kupac_rend.hpp"
-#include "szamok.hpp"
+#include "heap_sort.hpp"
 
 int main() {
   console::start_program(console::Encoding::utf8);

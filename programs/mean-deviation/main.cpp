@@ -5,7 +5,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
-#include "szamol.hpp"
+#include "mean_deviation.hpp"
 
 int main() {
   console::start_program(console::Encoding::utf8);

@@ -4,7 +4,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
-#include "kiir.hpp"
+#include "list_window.hpp"
 
 int main() {
   console::start_program(console::Encoding::utf8);

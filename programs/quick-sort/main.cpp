@@ -3,8 +3,7 @@
 #include <ctime>
 
 #include "console/program.hpp"
-#include "gyors_rend.hpp"
-#include "szamok.hpp"
+#include "quick_sort.hpp"
 
 int main() {
   console::start_program(console::Encoding::utf8);

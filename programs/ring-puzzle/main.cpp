@@ -5,7 +5,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
-#include "gyuruk.hpp"
+#include "rings.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
-#include "osszeg.hpp"
+#include "exact_sum.hpp"
 
 namespace {
 
