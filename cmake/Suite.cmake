@@ -164,6 +164,7 @@ function(suite_gtest target)
   target_link_libraries(${target} PRIVATE ${T_LIBRARIES} suite_options suite_test_options
                                           GTest::gtest_main)
   suite_gtest_header(${target})
+  suite_unity(${target})
   set(discovery_mode POST_BUILD)
   if(CMAKE_CROSSCOMPILING)
     set(discovery_mode PRE_TEST)
@@ -185,5 +186,13 @@ function(suite_gtest_header target)
     target_precompile_headers(suite_gtest_header PRIVATE <gtest/gtest.h>)
   endif()
   target_precompile_headers(${target} REUSE_FROM suite_gtest_header)
+endfunction()
+
+# suite_unity(<target>): <target>'s files compiled as one (a unity build):
+# what each test file costs beside its own code, GoogleTest's templates
+# instantiated and written out again, is paid once a target. So the names in
+# the anonymous namespaces of one target's files must not clash.
+function(suite_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
 endfunction()
 
