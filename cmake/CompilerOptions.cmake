@@ -84,10 +84,12 @@ if(EMSCRIPTEN)
        -sNODEJS_CATCH_REJECTION=0
        -lnodefs.js "SHELL:--extern-post-js ${PROJECT_SOURCE_DIR}/console/web/node_host.js")
 endif()
-# The test code itself is compiled unoptimized: what the tests judge is the
-# programs and their routines, built as a user gets them, and optimizing the
-# tests' tables and GoogleTest's templates took half of a build's time.
+# The test code itself is compiled unoptimized and with line tables only
+# (a failing test's backtrace still names its functions and lines): what the
+# tests judge is the programs and their routines, built as a user gets them,
+# and optimizing the tests' tables and GoogleTest's templates, with their full
+# debug information, took half of a build's time.
 if(NOT MSVC)
-  target_compile_options(suite_test_options INTERFACE -O0)
+  target_compile_options(suite_test_options INTERFACE -O0 -g1)
 endif()
 
