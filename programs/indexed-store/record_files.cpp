@@ -5,6 +5,7 @@
 #include "console/answer_input.hpp"
 #include "console/cp1250.hpp"
 #include "console/key_input.hpp"
+#include "console/steps.hpp"
 #include "index_file.hpp"
 
 using console::cp1250;
@@ -212,6 +213,7 @@ void Felvetel(IndexTable& table, std::int32_t& n, const File& data) {
     std::printf(cp1250<u8"A rekord nem került be: az adatfájl (%s) nem írható!">, afnev);
     return;
   }
+  REPORT_STEP(write, slot, static_cast<unsigned char>(record.Az[0]), 0);
   IndexElem entry{};
   entry.Az = record.Az;
   entry.Poz = slot;
