@@ -29,14 +29,16 @@ enum class StepKind : int {
   renumber,  // a: an index position, b: the slot number written into it
   write,     // a: the slot of the data file written, b: its key's first byte
   window,    // a..b: the first and last places shown, c: the number of places
+  entry,     // a: an index position, b: its number (the count at 0, else a slot), c: its key's
+             // first byte; reported for every position when the index is replaced whole
 };
 
-inline constexpr int kStepKinds = static_cast<int>(StepKind::window) + 1;
+inline constexpr int kStepKinds = static_cast<int>(StepKind::entry) + 1;
 
 // The kinds' names, as a written step shows them.
 inline constexpr const char* kStepNames[kStepKinds] = {
-    "set",  "swap",   "sift",   "range", "pivot",    "scan",  "push",  "pop",
-    "ring", "bounds", "insert", "freed", "renumber", "write", "window"};
+    "set",  "swap",   "sift",   "range", "pivot",    "scan",  "push",   "pop",
+    "ring", "bounds", "insert", "freed", "renumber", "write", "window", "entry"};
 
 struct Step {
   StepKind kind;

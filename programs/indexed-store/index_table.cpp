@@ -49,7 +49,7 @@ void Beszur(const IndexElem& entry, IndexTable& table, int pos, std::int32_t& n)
   if (n < 0 || n >= kMaxRecords || pos < 1 || pos > n + 1) return;  // no room, or no such place
   for (int i = n; i >= pos; --i) table[i + 1] = table[i];
   table[pos] = entry;
-  REPORT_STEP(insert, pos, entry.Poz, static_cast<unsigned char>(entry.Az[0]));
+  REPORT_STEP(insert, pos, entry.Poz, key_byte(entry));
   ++n;
 }
 
