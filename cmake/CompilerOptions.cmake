@@ -29,6 +29,10 @@ else()
   # rounding happens, so no fused multiply-add, and never fast-math.
   suite_supported_flags(no_contraction -ffp-contract=off)
   target_compile_options(suite_options INTERFACE ${no_contraction})
+  # A program's steps name their source files (console/steps.hpp) from the
+  # repository's root, wherever it was built: what the page shows beside them.
+  suite_supported_flags(relative_file_names -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+  target_compile_options(suite_options INTERFACE ${relative_file_names})
 endif()
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

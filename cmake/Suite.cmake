@@ -8,9 +8,10 @@
 #                              (extended for the real-number programs)
 #   [TESTS <files>...]         GoogleTest sources: dialogue_test.cpp,
 #                              terminal_test.cpp and unit tests (any other name)
-#   [SYSTEM_TESTS <files>...]) GoogleTest sources that run the built program
+#   [SYSTEM_TESTS <files>...]  GoogleTest sources that run the built program
 #                              in a way of their own, such as killing it at
 #                              random moments
+#   [STEPS])                   its routines report their steps (console/steps.hpp)
 #
 # The program is built to bin/<deliverable>; its tests to test-bin/, with
 # PROGRAM_PATH naming the built program and PROGRAM_SOURCE_DIR its folder, and
@@ -18,8 +19,15 @@
 # declares is taken from there: the files it reads where it is started are
 # installed where a user starts it, and the build stops when its sources
 # disagree with its encoding or its input (cmake/CheckProgramTexts.cmake).
+#
+# A program with STEPS links the sink of its build: none natively, the page's
+# in the web build. Its unit tests record the steps of the routines they call
+# (tests/support/step_recorder.hpp), and with the tests comes test-bin/
+# <deliverable>-steps, the program linked with a writer of its steps
+# (tests/support/step_writer.cpp), which the system tests run as
+# STEPS_PROGRAM_PATH.
 function(suite_program name)
-  cmake_parse_arguments(P "" "MAIN" "ROUTINES;PLATFORM_ROUTINES;LIBRARIES;TESTS;SYSTEM_TESTS" ${ARGN})
+  cmake_parse_arguments(P "STEPS" "MAIN" "ROUTINES;PLATFORM_ROUTINES;LIBRARIES;TESTS;SYSTEM_TESTS" ${ARGN})
   if(NOT name IN_LIST SUITE_PROGRAM_NAMES)
     message(FATAL_ERROR "suite_program(${name}): no folder programs/${name} declares it")
   endif()
@@ -50,6 +58,13 @@ function(suite_program name)
   target_link_libraries(${name} PRIVATE ${routines} suite_options)
   target_compile_options(${name} PRIVATE ${SUITE_NO_EXCEPTIONS})
   target_link_options(${name} PRIVATE ${SUITE_PROGRAM_LINK_OPTIONS})
+  if(P_STEPS)
+    if(EMSCRIPTEN)
+      target_link_libraries(${name} PRIVATE console_steps_web)
+    else()
+      target_link_libraries(${name} PRIVATE console_steps_none)
+    endif()
+  endif()
   if(EMSCRIPTEN)
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS
                  ${PROJECT_SOURCE_DIR}/console/web/node_host.js)
@@ -125,6 +140,34 @@ function(suite_program name)
     # A system test starts the program hundreds of times: under the
     # sanitizers, on a busy machine, that takes minutes.
     suite_test(${name} ${name}_system_test system 600 "${P_SYSTEM_TESTS}")
+    if(P_STEPS)
+      suite_steps_builds(${name} "${P_MAIN}" "${unit_tests}" "${dialogue_tests}"
+                         "${terminal_tests}" "${P_SYSTEM_TESTS}")
+    endif()
+  endif()
+endfunction()
+
+# suite_steps_builds(<program> <main> <unit> <dialogue> <terminal> <system>):
+# the sinks of a program with STEPS in its tests, and its test build with the
+# step writer. A test that runs the program but never calls a routine that
+# reports links the sink that drops every step, in case it calls one after all.
+function(suite_steps_builds name main unit dialogue terminal system)
+  if(unit)
+    target_link_libraries(${name}_test PRIVATE suite_step_recorder)
+  endif()
+  foreach(kind dialogue terminal system)
+    if(${kind})
+      target_link_libraries(${name}_${kind}_test PRIVATE console_steps_none)
+    endif()
+  endforeach()
+  add_executable(${name}-steps ${main})
+  set_target_properties(${name}-steps PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR})
+  target_link_libraries(${name}-steps PRIVATE ${name}_routines suite_step_writer suite_options)
+  target_compile_options(${name}-steps PRIVATE ${SUITE_NO_EXCEPTIONS})
+  if(system)
+    add_dependencies(${name}_system_test ${name}-steps)
+    target_compile_definitions(${name}_system_test
+      PRIVATE STEPS_PROGRAM_PATH="$<TARGET_FILE:${name}-steps>")
   endif()
 endfunction()
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "console/steps.hpp"
+
 namespace {
 
 // Byte-string order, bytes unsigned, a prefix first; never reads past the field.
@@ -29,6 +31,7 @@ int BinKer(const char* key, const IndexTable& table, int n, int& pos) {
   bool found = false;
   while (lo <= hi && !found) {
     mid = (lo + hi) / 2;
+    REPORT_STEP(bounds, lo, hi, mid);
     int order = compare_key(key, table[mid].Az);
     if (order == 0) {
       found = true;
@@ -46,6 +49,7 @@ void Beszur(const IndexElem& entry, IndexTable& table, int pos, std::int32_t& n)
   if (n < 0 || n >= kMaxRecords || pos < 1 || pos > n + 1) return;  // no room, or no such place
   for (int i = n; i >= pos; --i) table[i + 1] = table[i];
   table[pos] = entry;
+  REPORT_STEP(insert, pos, entry.Poz, key_byte(entry));
   ++n;
 }
 
@@ -54,9 +58,13 @@ void Torol(IndexTable& table, int pos, std::int32_t& n) {
   IndexElem removed = table[pos];
   for (int i = pos + 1; i <= n; ++i) table[i - 1] = table[i];
   table[n] = removed;
+  REPORT_STEP(freed, pos, removed.Poz, 0);
   --n;
   // An empty store starts handing out slots from 0 again.
   if (n == 0) {
-    for (int i = 1; i < kTableSize; ++i) table[i].Poz = i - 1;
+    for (int i = 1; i < kTableSize; ++i) {
+      table[i].Poz = i - 1;
+      REPORT_STEP(renumber, i, i - 1, 0);
+    }
   }
 }

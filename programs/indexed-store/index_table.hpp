@@ -32,6 +32,9 @@ static_assert(std::endian::native == std::endian::little);
 
 inline constexpr Identifier UresAz{' ', '\0'};
 
+// The first byte of an entry's identifier, as a reader of the steps is told it.
+inline int key_byte(const IndexElem& entry) { return static_cast<unsigned char>(entry.Az[0]); }
+
 // Every identifier " ", count 0, free slots 0..4 from position 1 upwards.
 IndexTable fresh_table();
 

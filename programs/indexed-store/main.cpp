@@ -8,6 +8,7 @@
 #include "console/cp1250.hpp"
 #include "console/key_input.hpp"
 #include "console/program.hpp"
+#include "console/steps.hpp"
 #include "index_table.hpp"
 #include "record_files.hpp"
 
@@ -50,7 +51,10 @@ int main() {
     // An add or a delete that went through changed the count: it is on the
     // disk before the menu comes back, or it is undone, so that the table is
     // always the one on the disk.
-    if (n != before[0].Poz && !save_change(table)) table = before;
+    if (n != before[0].Poz && !save_change(table)) {
+      table = before;
+      for (int i = 0; i < kTableSize; ++i) REPORT_STEP(entry, i, table[i].Poz, key_byte(table[i]));
+    }
     if (g_leaving) {
       // The command was broken off: the shell prompt starts on a fresh line.
       std::putchar('\n');

@@ -5,6 +5,7 @@
 #include "console/answer_input.hpp"
 #include "console/cp1250.hpp"
 #include "console/key_input.hpp"
+#include "console/steps.hpp"
 #include "index_file.hpp"
 
 using console::cp1250;
@@ -137,6 +138,7 @@ bool open_store(IndexTable& table, File& data) {
   if (FajlVan(afnev, data_there) == 1) {
     if (FajlVan(ifnev, index_there) == 1) {
       if (!load_index(table)) return false;
+      for (int i = 0; i < kTableSize; ++i) REPORT_STEP(entry, i, table[i].Poz, key_byte(table[i]));
       if (!open_said(afnev, kDataFileWord, Mode::read_write, data)) return false;
       if (data_file_fits(table, data)) return true;
       close_file(data);
@@ -152,6 +154,7 @@ bool open_store(IndexTable& table, File& data) {
   // of the data file emptied now: it is replaced by the fresh one first, so
   // that the two files never disagree.
   table = fresh_table();
+  for (int i = 0; i < kTableSize; ++i) REPORT_STEP(entry, i, table[i].Poz, key_byte(table[i]));
   if (index_there == Open::ok) {
     if (save_index(table) == Rename::not_done) {
       std::fprintf(fault_output(), cp1250<u8"Az indexfájl (%s) nem menthető!\n">, ifnev);
@@ -212,6 +215,7 @@ void Felvetel(IndexTable& table, std::int32_t& n, const File& data) {
     std::printf(cp1250<u8"A rekord nem került be: az adatfájl (%s) nem írható!">, afnev);
     return;
   }
+  REPORT_STEP(write, slot, static_cast<unsigned char>(record.Az[0]), 0);
   IndexElem entry{};
   entry.Az = record.Az;
   entry.Poz = slot;

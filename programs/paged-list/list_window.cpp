@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/key_input.hpp"
+#include "console/steps.hpp"
 
 void Ures(Billentyuk& halmaz) { halmaz.fill(0); }
 
@@ -85,6 +86,7 @@ void Kiir(const Adatok& adatok, int n, int p) {
   int kod;
   do {
     int e = Utolso(s, n, p);
+    REPORT_STEP(window, s, e, n);
     std::puts("\nSsz. Elem");
     for (int i = s; i <= e; ++i) std::printf("%3d. %d\n", i + 1, adatok[i]);
     Engedelyez(normal, navigacios, s, e, n);

@@ -4,8 +4,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "console/steps.hpp"
+
 void General(Szamok& a, int n) {
-  for (int i = 0; i < n; ++i) a[i] = std::rand() % 21;
+  for (int i = 0; i < n; ++i) {
+    a[i] = std::rand() % 21;
+    REPORT_STEP(set, i, a[i], 0);
+  }
 }
 
 void Kiiras(const char* fejlec, const Szamok& a, int n) {
@@ -17,54 +22,41 @@ void Kiiras(const char* fejlec, const Szamok& a, int n) {
 void Verembe(Verem& verem, int& teto, int also, int felso) {
   ++teto;
   verem[teto] = Tartomany{also, felso};
+  REPORT_STEP(push, also, felso, teto);
 }
 
 void Verembol(const Verem& verem, int& teto, int& also, int& felso) {
   also = verem[teto].Also;
   felso = verem[teto].Felso;
   --teto;
+  REPORT_STEP(pop, also, felso, teto);
 }
-
-namespace {
-
-void Betesz(Verem& verem, int& teto, int also, int felso, VeremNaplo& naplo) {
-  Verembe(verem, teto, also, felso);
-  if (naplo.BetettDb < static_cast<int>(naplo.Betett.size())) {
-    naplo.Betett[naplo.BetettDb] = Tartomany{also, felso};
-  }
-  ++naplo.BetettDb;
-  if (teto + 1 > naplo.Legmelyebb) naplo.Legmelyebb = teto + 1;
-}
-
-}  // namespace
 
 void GyorsRend(Szamok& a, int n) {
-  VeremNaplo naplo;
-  GyorsRend(a, n, naplo);
-}
-
-void GyorsRend(Szamok& a, int n, VeremNaplo& naplo) {
   Verem verem{};
   int teto = -1;
-  naplo = VeremNaplo{};
-  Betesz(verem, teto, 0, n - 1, naplo);
+  Verembe(verem, teto, 0, n - 1);
   while (teto >= 0) {
     int lo = 0;
     int hi = 0;
     Verembol(verem, teto, lo, hi);
     if (lo >= hi) continue;  // at most one element: nothing to sort
+    REPORT_STEP(range, lo, hi, 0);
 
     int i = lo;
     int j = hi;
     // The pivot is a value: elements move past its position freely.
     const int x = a[(lo + hi) / 2];
+    REPORT_STEP(pivot, (lo + hi) / 2, x, 0);
     while (i <= j) {
       while (a[i] < x) ++i;
       while (a[j] > x) --j;
+      REPORT_STEP(scan, i, j, 0);
       // Elements equal to the pivot are exchanged too, so a run of equal
       // numbers is split at its middle instead of peeled one by one.
       if (i <= j) {
         std::swap(a[i], a[j]);
+        REPORT_STEP(swap, i, j, 0);
         ++i;
         --j;
       }
@@ -72,11 +64,11 @@ void GyorsRend(Szamok& a, int n, VeremNaplo& naplo) {
 
     // The smaller part goes on last, so it is sorted next; on a tie the left one.
     if (j - lo > hi - i) {
-      Betesz(verem, teto, lo, j, naplo);
-      Betesz(verem, teto, i, hi, naplo);
+      Verembe(verem, teto, lo, j);
+      Verembe(verem, teto, i, hi);
     } else {
-      Betesz(verem, teto, i, hi, naplo);
-      Betesz(verem, teto, lo, j, naplo);
+      Verembe(verem, teto, i, hi);
+      Verembe(verem, teto, lo, j);
     }
   }
 }

@@ -1,5 +1,6 @@
 // The random fill, the range stack, and the sort with the depth it takes of
-// the stack, called directly.
+// the stack, called directly; what the sort does with its stack is read from
+// the steps it reports.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "quick_sort.hpp"
 #include "tests/support/drawn_numbers.hpp"
+#include "tests/support/step_recorder.hpp"
 
 namespace {
 
@@ -58,11 +60,29 @@ TEST(RangeStack, GivesTheRangesBackLastInFirstOut) {
 
 using Ranges = std::vector<std::pair<int, int>>;
 
-Ranges pushed(const VeremNaplo& naplo) {
-  Ranges ranges;
-  const int kept = std::min(naplo.BetettDb, static_cast<int>(naplo.Betett.size()));
-  for (int p = 0; p < kept; ++p) ranges.emplace_back(naplo.Betett[p].Also, naplo.Betett[p].Felso);
-  return ranges;
+// What one sort did with its range stack, from its steps: every range pushed,
+// in order, the pushes in all and the most entries it held at once.
+struct StackUse {
+  Ranges pushes;
+  int push_count = 0;
+  int deepest = 0;
+};
+
+// Sorts the first n numbers of `a`, recording its steps. Pushes are counted
+// without being kept when `keep` is false: the exhaustive tests sort a million
+// arrays.
+StackUse sort_recorded(Szamok& a, int n, bool keep = true) {
+  testing_support::forget_steps();
+  GyorsRend(a, n);
+  StackUse use;
+  for (const console::Step& step : testing_support::recorded_steps()) {
+    if (step.kind != console::StepKind::push) continue;
+    if (keep) use.pushes.emplace_back(step.a, step.b);
+    ++use.push_count;
+    use.deepest = std::max(use.deepest, step.c + 1);
+  }
+  EXPECT_EQ(testing_support::steps_dropped(), 0);
+  return use;
 }
 
 // Small arrays followed push by push: each split pushes (lo, j) and (i, hi),
@@ -101,11 +121,9 @@ TEST(GyorsRend, PushesThePartsOfTheTracedCasesInOrder) {
   };
   for (const auto& c : cases) {
     Szamok a = numbers_from(c.before);
-    VeremNaplo naplo;
-    GyorsRend(a, c.n, naplo);
+    const StackUse use = sort_recorded(a, c.n);
     EXPECT_EQ(a, numbers_from(c.after)) << c.what;
-    EXPECT_EQ(pushed(naplo), c.pushes) << c.what;
-    EXPECT_EQ(naplo.BetettDb, static_cast<int>(c.pushes.size())) << c.what;
+    EXPECT_EQ(use.pushes, c.pushes) << c.what;
   }
 }
 
@@ -135,10 +153,9 @@ TEST(GyorsRend, SortsTenNumbers) {
   };
   for (const auto& c : cases) {
     Szamok a = numbers_from(c.before);
-    VeremNaplo naplo;
-    GyorsRend(a, kSzamDb, naplo);
+    const StackUse use = sort_recorded(a, kSzamDb);
     EXPECT_EQ(a, numbers_from(c.after)) << c.what;
-    EXPECT_EQ(naplo.Legmelyebb, c.depth) << c.what;
+    EXPECT_EQ(use.deepest, c.depth) << c.what;
   }
 }
 
@@ -163,14 +180,13 @@ std::string shown(const Szamok& a, int n) {
 // allocation, since the exhaustive tests call it a million times.
 bool sorts_soundly(const Szamok& before, int n, int& depth) {
   Szamok a = before;
-  VeremNaplo naplo;
-  GyorsRend(a, n, naplo);
-  depth = naplo.Legmelyebb;
+  const StackUse use = sort_recorded(a, n, false);
+  depth = use.deepest;
   return std::is_sorted(a.begin(), a.begin() + n) &&
          std::is_permutation(a.begin(), a.begin() + n, before.begin()) &&
          std::equal(a.begin() + n, a.end(), before.begin() + n) &&
          depth <= std::max(1, floor_log2(n) + 1) && depth <= kVeremMeret &&
-         naplo.BetettDb <= std::max(1, 2 * n - 1);
+         use.push_count <= std::max(1, 2 * n - 1);
 }
 
 TEST(GyorsRend, SortsEveryArrangementOfTenFromFourValuesWithinFourEntries) {

@@ -5,6 +5,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
+#include "console/steps.hpp"
 #include "rings.hpp"
 
 namespace {
@@ -39,7 +40,10 @@ void GyuruSzam() {
 int main() {
   console::start_program(console::Encoding::utf8);
   GyuruSzam();
-  for (int i = 0; i < n; ++i) Gyuruk[i] = 1;
+  for (int i = 0; i < n; ++i) {
+    Gyuruk[i] = 1;
+    REPORT_STEP(ring, i, 1, 0);
+  }
   Kiir();
   // With no ring on there is nothing to take off (and n - 1 could overflow).
   if (n > 0) BalraLe(n - 1);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/key_input.hpp"
+#include "console/steps.hpp"
 
 std::array<int, kMaxGyuru> Gyuruk{};
 int n = 0;
@@ -30,6 +31,7 @@ void Le(int i) {
   if (i > 0) Fel(i - 1);
   if (i > 1) BalraLe(i - 2);
   Gyuruk[i] = 0;
+  REPORT_STEP(ring, i, 0, 0);
   Kiir();
 }
 
@@ -38,5 +40,6 @@ void Fel(int i) {
   if (i > 0) Fel(i - 1);
   if (i > 1) BalraLe(i - 2);
   Gyuruk[i] = 1;
+  REPORT_STEP(ring, i, 1, 0);
   Kiir();
 }
