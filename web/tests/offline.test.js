@@ -5,9 +5,14 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
+const crypto = require("node:crypto");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
+const { pathToFileURL } = require("node:url");
+const vm = require("node:vm");
+const zlib = require("node:zlib");
+const { chromium } = require("playwright-core");
 const web = require("./browser.js");
 const { serve } = require("../serve.js");
 const { siteList, files, WORKER } = require("../site-list.js");
@@ -15,9 +20,12 @@ const { siteList, files, WORKER } = require("../site-list.js");
 const template = path.join(__dirname, "..", "site", "service-worker.js");
 const top = fs.mkdtempSync(path.join(os.tmpdir(), "offline-"));
 
+const servers = new Set();  // stopped at the end, whatever a test left
+
 before(web.start);
 after(async () => {
   await web.stop();
+  for (const server of servers) await stop(server);
   fs.rmSync(top, { recursive: true, force: true });
 });
 
@@ -25,6 +33,7 @@ after(async () => {
 // answered: its path and status, in order.
 async function noting(root, port = 0) {
   const server = await serve(root, port);
+  servers.add(server);
   server.asked = [];
   server.on("request", (request, response) => {
     response.on("finish", () => {
@@ -37,6 +46,7 @@ async function noting(root, port = 0) {
 
 // The server gone, its open connections too: the network is no longer there.
 function stop(server) {
+  servers.delete(server);
   return new Promise((resolve) => {
     server.close(resolve);
     server.closeAllConnections();
@@ -144,6 +154,7 @@ test("once visited, every program and the store run with the network gone, the p
 // made for them as the build makes it.
 function build(mark) {
   const root = path.join(top, mark);
+  if (fs.existsSync(root)) return { root, mark, id: siteList(template, root).build };
   fs.cpSync(web.site, root, { recursive: true });
   for (const file of listed(root)) {
     const full = path.join(root, file);
@@ -229,4 +240,160 @@ test("a new build served after the old one: the old tabs keep theirs, the notice
   await stop(server);
   await web.close(other);
   await web.close(old);
+});
+
+test("the old build stays while a tab runs it, and the new one takes over once none does", async () => {
+  const [a, b] = [build("A"), build("B")];
+  let server = await noting(a.root);
+  const { base } = server;
+  const old = await web.open("?program=circle-metrics", { workers: true, base });
+  await web.waitForScreen(old, "A kör sugara:");
+  await kept(old);
+  await stop(server);
+  server = await noting(b.root, new URL(base).port);
+  await old.reload();
+  await notice(old).waitFor({ timeout: 30000 });
+  const context = old.context();
+  assert.deepEqual(old.errors, []);
+  await old.close();
+  // No tab runs the old build: the next page is the new one, from its cache.
+  const next = await context.newPage();
+  next.errors = [];
+  const seen = [];
+  follow(next, seen);
+  await stop(server);
+  await context.setOffline(true);
+  await next.goto(`${base}?program=base-convert`);
+  await web.waitForScreen(next, (text) => text !== "");
+  assert.ok(seen.length > 0 && seen.every(([document, file]) => document === "B" && file === "B"), JSON.stringify(seen));
+  assert.deepEqual(Object.keys(await kept(next)), [`site-${b.id}`]);
+  assert.equal(await next.locator("#update").textContent(), "");
+  await web.close(next);
+});
+
+test("a server that changed during the fill: the worker keeps nothing of it, and the page goes on online", async () => {
+  // The old build's worker, one of whose files the server has from the new build.
+  const a = build("A");
+  const mixed = path.join(top, "mixed");
+  fs.cpSync(a.root, mixed, { recursive: true });
+  fs.copyFileSync(path.join(build("B").root, "bin", "base-convert.js"), path.join(mixed, "bin", "base-convert.js"));
+  const server = await noting(mixed);
+  const page = await web.open("", { workers: true, base: server.base });
+  await page.addInitScript(() => {
+    window.workerStates = [];
+    const register = ServiceWorkerContainer.prototype.register;
+    ServiceWorkerContainer.prototype.register = async function (...args) {
+      const registration = await register.apply(this, args);
+      const worker = registration.installing;
+      if (worker) worker.addEventListener("statechange", () => window.workerStates.push(worker.state));
+      return registration;
+    };
+  });
+  await page.goto(`${server.base}?program=circle-metrics`);
+  await web.waitForScreen(page, "A kör sugara:");
+  await page.waitForFunction(() => window.workerStates.length > 0 && window.workerStates.at(-1) === "redundant", null, {
+    timeout: 30000,
+  });
+  assert.deepEqual(await page.evaluate(() => window.workerStates), ["redundant"]);
+  assert.ok(server.asked.some((asked) => asked.path === "/bin/base-convert.js"));
+  await page.reload();
+  await web.waitForScreen(page, "A kör sugara:");
+  assert.equal(await page.evaluate(() => navigator.serviceWorker.controller), null);
+  await stop(server);
+  await web.close(page);
+});
+
+// ---- installed ----
+
+// A PNG's width and height, and its pixels' bytes, as inflated.
+function pngSize(file) {
+  const bytes = fs.readFileSync(file);
+  assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], file);
+  const width = bytes.readUInt32BE(16);
+  const height = bytes.readUInt32BE(20);
+  let data = Buffer.alloc(0);
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString("latin1", at + 4, at + 8);
+    assert.equal(zlib.crc32(bytes.subarray(at + 4, at + 8 + length)), bytes.readUInt32BE(at + 8 + length), `${file}: ${type}'s CRC`);
+    if (type === "IDAT") data = Buffer.concat([data, bytes.subarray(at + 8, at + 8 + length)]);
+    at += 12 + length;
+  }
+  return { width, height, pixels: zlib.inflateSync(data).length };
+}
+
+test("installable: the browser finds no fault, and the manifest's icons are what it says", async () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(web.site, "manifest.webmanifest"), "utf8"));
+  for (const icon of manifest.icons) {
+    const [width, height] = icon.sizes.split("x").map(Number);
+    const png = pngSize(path.join(web.site, icon.src));
+    // Its size, and each row's filter byte and RGB pixels there.
+    assert.deepEqual(png, { width, height, pixels: height * (1 + 3 * width) }, icon.src);
+  }
+  // A browser's own profile, as a learner's: an incognito one installs nothing.
+  const profile = fs.mkdtempSync(path.join(top, "profile-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.SUITE_CHROMIUM || "/usr/bin/chromium",
+    args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
+    locale: "en-US",
+    serviceWorkers: "allow",
+  });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+    await page.goto(`${web.base()}?program=circle-metrics`);
+    await web.waitForScreen(page, "A kör sugara:");
+    await kept(page);
+    await page.reload();
+    await web.waitForScreen(page, "A kör sugara:");
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    const { errors: manifestErrors, data } = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(manifestErrors, []);
+    assert.equal(JSON.parse(data).name, "Konzolos gyakorlatok");
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test("opened from the disk, with service workers allowed: no worker, nothing said wrong, a program runs", async () => {
+  const page = await web.open("", { workers: true, locale: "en-US" });
+  await page.goto(`${pathToFileURL(path.join(web.site, "index.html")).href}?program=circle-metrics`);
+  await web.waitForScreen(page, "A kör sugara:");
+  await web.type(page, "1");
+  await web.press(page, "Enter");
+  await web.waitForState(page, "ended");
+  assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
+  assert.equal(await page.locator("#update").textContent(), "");
+  await web.close(page);
+});
+
+// ---- the list the build makes ----
+
+test("the worker's list: every file of the folder but the worker, each with its hash; the build's identity follows them", () => {
+  const folder = fs.mkdtempSync(path.join(top, "list-"));
+  fs.mkdirSync(path.join(folder, "bin"));
+  fs.writeFileSync(path.join(folder, "index.html"), "<p>page</p>");
+  fs.writeFileSync(path.join(folder, "bin", "one.wasm"), Buffer.from([0, 97, 115, 109]));
+  fs.writeFileSync(path.join(folder, WORKER), "an older worker");
+  const sha = (file) => crypto.createHash("sha256").update(fs.readFileSync(path.join(folder, file))).digest("hex");
+  const first = siteList(template, folder);
+  assert.deepEqual(first.list, { "bin/one.wasm": sha("bin/one.wasm"), "index.html": sha("index.html") });
+  // The worker written is a script, with the list and the identity in it.
+  const worker = fs.readFileSync(path.join(folder, WORKER), "utf8");
+  new vm.Script(worker);
+  assert.ok(worker.includes(`const BUILD = "${first.build}";`));
+  assert.ok(worker.includes(`"bin/one.wasm": "${sha("bin/one.wasm")}"`));
+  assert.equal(siteList(template, folder).build, first.build, "made again from the same files");
+  // A file added, or one changed: another build.
+  fs.writeFileSync(path.join(folder, "bin", "two.js"), "two");
+  const added = siteList(template, folder);
+  assert.ok(Object.hasOwn(added.list, "bin/two.js"));
+  assert.notEqual(added.build, first.build);
+  fs.writeFileSync(path.join(folder, "index.html"), "<p>page!</p>");
+  assert.notEqual(siteList(template, folder).build, added.build);
 });
