@@ -10,7 +10,14 @@
 // that none goes on with the files of two builds.
 import { TEXTS } from "./texts.js";
 
-const workers = window.isSecureContext && /^https?:$/.test(location.protocol) ? navigator.serviceWorker : undefined;
+// None in a sandboxed frame either, where even asking for them throws.
+const workers = (() => {
+  try {
+    return window.isSecureContext && /^https?:$/.test(location.protocol) ? navigator.serviceWorker : undefined;
+  } catch {
+    return undefined;
+  }
+})();
 // Whether this page is run by a worker, of the build it was loaded with.
 const controlled = Boolean(workers && workers.controller);
 let registered = false;
@@ -19,9 +26,9 @@ let registered = false;
 export function keepOffline() {
   if (!workers || registered) return;
   registered = true;
-  workers.register("service-worker.js").then(watch, () => {
-    // Not kept (storage refused, a blocked worker): the page works online as before.
-  });
+  // Not kept (storage refused, workers blocked: then there may be no
+  // registration at all): the page works online as before.
+  workers.register("service-worker.js").then((registration) => registration && watch(registration), () => {});
 }
 
 function watch(registration) {

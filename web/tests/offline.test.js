@@ -226,11 +226,22 @@ test("a new build served after the old one: the old tabs keep theirs, the notice
   await web.waitForScreen(other, (text) => text !== "");
   await notice(other).waitFor();
   assert.ok(seen.length > 0 && seen.every(([document, file]) => document === "A" && file === "A"), JSON.stringify(seen));
+  // And one that does not reload when the new build takes over (its
+  // controllerchange kept from the page): it is refused whatever it asks for
+  // then, never given the new build's files.
+  const held = await old.context().newPage();
+  await held.addInitScript(() => {
+    navigator.serviceWorker.addEventListener("controllerchange", (event) => event.stopImmediatePropagation());
+  });
+  await held.goto(`${base}?program=base-convert`);
+  await notice(held).waitFor();
 
   // Accepted in one tab: every tab reloads into the new build.
   const reloaded = [old, other].map((page) => page.waitForEvent("load"));
   await notice(old).click();
   await Promise.all(reloaded);
+  assert.equal(await held.evaluate(() => fetch("page.js").then((response) => response.text(), () => "refused")), "refused");
+  await held.close();
   await web.waitForScreen(old, "Adatok száma (1-10):");
   await web.waitForScreen(other, (text) => text !== "");
   assert.deepEqual(Object.keys(await kept(old)), [`site-${b.id}`]);
