@@ -29,16 +29,22 @@ after(async () => {
   fs.rmSync(top, { recursive: true, force: true });
 });
 
-// A server of `root` on `port` (0: any free one) that notes each request
-// answered: its path and status, in order.
-async function noting(root, port = 0) {
+// A server of `root` on `port` (0: any free one) that notes each request:
+// its path, its status, and when it came and was answered, in order of
+// answer. A request for `held` is answered a second late.
+async function noting(root, port = 0, held = null) {
   const server = await serve(root, port);
   servers.add(server);
   server.asked = [];
+  const [handler] = server.listeners("request");
+  server.removeAllListeners("request");
   server.on("request", (request, response) => {
+    const asked = { path: new URL(request.url, "http://localhost").pathname, came: performance.now() };
     response.on("finish", () => {
-      server.asked.push({ path: new URL(request.url, "http://localhost").pathname, status: response.statusCode });
+      server.asked.push({ ...asked, status: response.statusCode, answered: performance.now() });
     });
+    if (asked.path === held) setTimeout(() => handler(request, response), 1000);
+    else handler(request, response);
   });
   server.base = `http://127.0.0.1:${server.address().port}/`;
   return server;
@@ -101,7 +107,8 @@ async function runDialogue(page, program) {
 }
 
 test("once visited, every program and the store run with the network gone, the page reloaded", async (t) => {
-  const server = await noting(web.site);
+  // The program's script held back: nothing is fetched for the cache meanwhile.
+  const server = await noting(web.site, 0, "/bin/circle-metrics.js");
   const page = await web.open("?program=circle-metrics", { workers: true, base: server.base });
   await web.waitForScreen(page, "A kör sugara:");
   const started = Date.now();
@@ -110,10 +117,10 @@ test("once visited, every program and the store run with the network gone, the p
 
   // The first visit asked for the page and its program only; the rest came
   // for the cache once the program had started.
+  const program = server.asked.find((asked) => asked.path === "/bin/circle-metrics.js");
+  const early = server.asked.filter((asked) => asked.came < program.answered).map((asked) => asked.path);
+  assert.deepEqual(early.filter((path) => path === `/${WORKER}` || path.startsWith("/bin/")), ["/bin/circle-metrics.js"], early.join(" "));
   const worker = server.asked.findIndex((asked) => asked.path === `/${WORKER}`);
-  assert.ok(worker > server.asked.findIndex((asked) => asked.path === "/bin/circle-metrics.js"), "registered before the program ran");
-  const before = server.asked.slice(0, worker).map((asked) => asked.path);
-  assert.deepEqual(before.filter((asked) => asked.startsWith("/bin/")), ["/bin/circle-metrics.js"], before.join(" "));
   const names = Object.keys(fill);
   assert.equal(names.length, 1, names.join(" "));
   assert.deepEqual(fill[names[0]], listed(web.site).map((file) => `/${file}`).sort());
@@ -168,19 +175,39 @@ function build(mark) {
   return { root, mark, id: siteList(template, root).build };
 }
 
-// Notes each page's responses that say their build, as [document's build, file's build, path].
-function follow(page, seen) {
-  let document = null;
-  page.on("response", async (response) => {
+// A page's responses that say their build, in the order they came: each as
+// [its page's build, its own, path] once read by builds(). Noted as they
+// come, since their bodies are read in any order; a page's own document
+// comes before what it asks for.
+function follow(page) {
+  const seen = [];
+  page.on("response", (response) => {
     const request = response.request();
     const kind = response.headers()["content-type"] || "";
     if (!/javascript|css|html|json/.test(kind) || response.status() !== 200) return;
-    const navigation = request.isNavigationRequest() && request.frame() === page.mainFrame();
-    const body = await response.text().catch(() => "");
-    const mark = /build ([A-Z])/.exec(body)?.[1] ?? "none";
-    if (navigation) document = mark;
-    seen.push([document, mark, new URL(response.url()).pathname]);
+    seen.push({
+      document: request.isNavigationRequest() && request.frame() === page.mainFrame(),
+      path: new URL(response.url()).pathname,
+      mark: response.text().then((body) => /build ([A-Z])/.exec(body)?.[1] ?? "none", () => "unread"),
+    });
   });
+  return seen;
+}
+
+async function builds(seen) {
+  let document = null;
+  const read = [];
+  for (const response of seen) {
+    const mark = await response.mark;
+    if (response.document) document = mark;
+    read.push([document, mark, response.path]);
+  }
+  return read;
+}
+
+// Whether every response read is of `build`, its page's too; there being some.
+function allOf(read, build) {
+  return read.length > 0 && read.every(([document, file]) => document === build && file === build);
 }
 
 function notice(page) {
@@ -195,8 +222,7 @@ test("a new build served after the old one: the old tabs keep theirs, the notice
   const old = await web.open("?program=circle-metrics", { workers: true, base });
   await web.waitForScreen(old, "A kör sugara:");
   assert.deepEqual(Object.keys(await kept(old)), [`site-${a.id}`]);
-  const seen = [];
-  follow(old, seen);
+  const seenOld = follow(old);
   await old.reload();  // now run by the worker
   await web.waitForScreen(old, "A kör sugara:");
 
@@ -221,11 +247,13 @@ test("a new build served after the old one: the old tabs keep theirs, the notice
   // Another tab opened now is of the old build too, while one runs it.
   const other = await old.context().newPage();
   other.errors = [];
-  follow(other, seen);
+  const seenOther = follow(other);
   await other.goto(`${base}?program=base-convert`);
   await web.waitForScreen(other, (text) => text !== "");
   await notice(other).waitFor();
-  assert.ok(seen.length > 0 && seen.every(([document, file]) => document === "A" && file === "A"), JSON.stringify(seen));
+  const before = [...(await builds(seenOld)), ...(await builds(seenOther))];
+  assert.ok(allOf(before, "A"), JSON.stringify(before));
+  const [oldSeen, otherSeen] = [seenOld.length, seenOther.length];
   // And one that does not reload when the new build takes over (its
   // controllerchange kept from the page): it is refused whatever it asks for
   // then, never given the new build's files.
@@ -245,8 +273,10 @@ test("a new build served after the old one: the old tabs keep theirs, the notice
   await web.waitForScreen(old, "Adatok száma (1-10):");
   await web.waitForScreen(other, (text) => text !== "");
   assert.deepEqual(Object.keys(await kept(old)), [`site-${b.id}`]);
-  const after = seen.slice(seen.findIndex(([document]) => document === "B"));
-  assert.ok(after.length > 0 && after.every(([document, file]) => document === "B" && file === "B"), JSON.stringify(after));
+  for (const after of [seenOld.slice(oldSeen), seenOther.slice(otherSeen)]) {
+    const read = await builds(after);
+    assert.ok(allOf(read, "B") && read[0][2] === "/", JSON.stringify(read));
+  }
   assert.equal(await old.locator("#update").textContent(), "");
   await stop(server);
   await web.close(other);
@@ -270,13 +300,13 @@ test("the old build stays while a tab runs it, and the new one takes over once n
   // No tab runs the old build: the next page is the new one, from its cache.
   const next = await context.newPage();
   next.errors = [];
-  const seen = [];
-  follow(next, seen);
+  const seen = follow(next);
   await stop(server);
   await context.setOffline(true);
   await next.goto(`${base}?program=base-convert`);
   await web.waitForScreen(next, (text) => text !== "");
-  assert.ok(seen.length > 0 && seen.every(([document, file]) => document === "B" && file === "B"), JSON.stringify(seen));
+  const read = await builds(seen);
+  assert.ok(allOf(read, "B"), JSON.stringify(read));
   assert.deepEqual(Object.keys(await kept(next)), [`site-${b.id}`]);
   assert.equal(await next.locator("#update").textContent(), "");
   await web.close(next);
