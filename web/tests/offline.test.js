@@ -31,7 +31,7 @@ after(async () => {
 
 // A server of `root` on `port` (0: any free one) that notes each request:
 // its path, its status, and when it came and was answered, in order of
-// answer. A request for `held` is answered a second late.
+// answer. The first request for `held` is answered a second late.
 async function noting(root, port = 0, held = null) {
   const server = await serve(root, port);
   servers.add(server);
@@ -43,8 +43,9 @@ async function noting(root, port = 0, held = null) {
     response.on("finish", () => {
       server.asked.push({ ...asked, status: response.statusCode, answered: performance.now() });
     });
-    if (asked.path === held) setTimeout(() => handler(request, response), 1000);
-    else handler(request, response);
+    if (asked.path !== held) return handler(request, response);
+    held = null;
+    setTimeout(() => handler(request, response), 1000);
   });
   server.base = `http://127.0.0.1:${server.address().port}/`;
   return server;
@@ -119,17 +120,29 @@ test("once visited, every program and the store run with the network gone, the p
   // for the cache once the program had started.
   const program = server.asked.find((asked) => asked.path === "/bin/circle-metrics.js");
   const early = server.asked.filter((asked) => asked.came < program.answered).map((asked) => asked.path);
-  assert.deepEqual(early.filter((path) => path === `/${WORKER}` || path.startsWith("/bin/")), ["/bin/circle-metrics.js"], early.join(" "));
+  assert.deepEqual(
+    early.filter((path) => path === `/${WORKER}` || path.startsWith("/bin/")),
+    ["/bin/circle-metrics.js"],
+    early.join(" "),
+  );
   const worker = server.asked.findIndex((asked) => asked.path === `/${WORKER}`);
   const names = Object.keys(fill);
   assert.equal(names.length, 1, names.join(" "));
   assert.deepEqual(fill[names[0]], listed(web.site).map((file) => `/${file}`).sort());
   const fetched = server.asked.slice(worker + 1).filter((asked) => asked.status === 200);
   const bytes = fetched.reduce((sum, asked) => sum + fs.statSync(path.join(web.site, asked.path)).size, 0);
-  t.diagnostic(`the cache's fill: ${fetched.length} files, ${bytes} bytes, kept within ${filled} ms of the first prompt`);
+  t.diagnostic(
+    `the cache's fill: ${fetched.length} files, ${bytes} bytes, kept within ${filled} ms of the first prompt`,
+  );
 
   await page.context().setOffline(true);
   await stop(server);
+  // The first page, which no worker runs, opens another program: a page the worker's.
+  await page.locator('#programs li[data-name="digit-expr"] a').click();
+  await page.waitForURL(/program=digit-expr/);
+  await web.waitForScreen(page, "A kiértékelendő kifejezés:");
+  await page.goBack();
+  await web.waitForScreen(page, "A kör sugara:");
   await page.reload();
   await web.waitForScreen(page, "A kör sugara:");
   // The network is gone indeed: what the site has not is not there.
@@ -268,7 +281,8 @@ test("a new build served after the old one: the old tabs keep theirs, the notice
   const reloaded = [old, other].map((page) => page.waitForEvent("load"));
   await notice(old).click();
   await Promise.all(reloaded);
-  assert.equal(await held.evaluate(() => fetch("page.js").then((response) => response.text(), () => "refused")), "refused");
+  const asked = () => fetch("page.js").then((response) => response.text(), () => "refused");
+  assert.equal(await held.evaluate(asked), "refused");
   await held.close();
   await web.waitForScreen(old, "Adatok száma (1-10):");
   await web.waitForScreen(other, (text) => text !== "");
@@ -356,7 +370,8 @@ function pngSize(file) {
   for (let at = 8; at < bytes.length;) {
     const length = bytes.readUInt32BE(at);
     const type = bytes.toString("latin1", at + 4, at + 8);
-    assert.equal(zlib.crc32(bytes.subarray(at + 4, at + 8 + length)), bytes.readUInt32BE(at + 8 + length), `${file}: ${type}'s CRC`);
+    const crc = zlib.crc32(bytes.subarray(at + 4, at + 8 + length));
+    assert.equal(crc, bytes.readUInt32BE(at + 8 + length), `${file}: ${type}'s CRC`);
     if (type === "IDAT") data = Buffer.concat([data, bytes.subarray(at + 8, at + 8 + length)]);
     at += 12 + length;
   }
