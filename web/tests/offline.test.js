@@ -12,6 +12,7 @@ const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 const vm = require("node:vm");
 const zlib = require("node:zlib");
+const { AxeBuilder } = require("@axe-core/playwright");
 const { chromium } = require("playwright-core");
 const web = require("./browser.js");
 const { serve } = require("../serve.js");
@@ -264,6 +265,11 @@ test("a new build served after the old one: the old tabs keep theirs, the notice
   await other.goto(`${base}?program=base-convert`);
   await web.waitForScreen(other, (text) => text !== "");
   await notice(other).waitFor();
+  // Said in the page's language, switched too, and nothing in it against WCAG 2.1 AA.
+  await other.locator("#language").click();
+  assert.match(await other.locator("#update").textContent(), /^A new version of the page is ready\. .* Use the new version$/);
+  const axe = await new AxeBuilder({ page: other }).withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]).analyze();
+  assert.deepEqual(axe.violations.map((violation) => violation.id), []);
   const before = [...(await builds(seenOld)), ...(await builds(seenOther))];
   assert.ok(allOf(before, "A"), JSON.stringify(before));
   const [oldSeen, otherSeen] = [seenOld.length, seenOther.length];
