@@ -22,6 +22,7 @@ const types = {
   ".wasm": "application/wasm",
   ".png": "image/png",
   ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
 };
 
 const LOCAL_NAMES = ["localhost", "127.0.0.1", "[::1]"];

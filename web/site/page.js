@@ -13,6 +13,7 @@ import { SiteFolder } from "./storage.js";
 import { KEY_BAR_KEYS, KeyBar } from "./keybar.js";
 import { watchTimes } from "./timing.js";
 import { PARTS } from "./parts.js";
+import { keepOffline } from "./offline.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -399,6 +400,8 @@ function start() {
       printErr: (line) => console.error(line),
     }))
     .then(async (module) => {
+      // The rest of the site fetched for use offline, now that this program runs.
+      keepOffline();
       const status = await module.ccall("main", "number", ["number", "number"], [0, 0], {
         async: true,
       });

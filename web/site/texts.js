@@ -39,6 +39,10 @@ export const TEXTS = {
         "A program a Windows-1250 kódlap karaktereit fogadja: az angol ábécé betűit, a magyar és " +
         "más közép-európai nyelvek ékezetes betűit, a számjegyeket és az írásjeleket.",
       notStarted: "A program nem indult el: a tárolt fájljai nem olvashatók (lásd lent).",
+      newVersion:
+        "Elkészült az oldal új változata. Akkor lép életbe, amikor az oldal egyik lapon sincs már " +
+        "nyitva, vagy most, a gombbal: ekkor az oldal minden lapja újratöltődik, a futó program újraindul.",
+      useNewVersion: "Az új változat használata",
     },
     keyBar: {
       bar: "Billentyűk, érintőképernyőhöz",
@@ -85,6 +89,10 @@ export const TEXTS = {
         "It takes the characters of the Windows-1250 code page: the English alphabet, the " +
         "accented letters of Hungarian and other Central European languages, digits and punctuation.",
       notStarted: "The program was not started: its stored files cannot be read (see below).",
+      newVersion:
+        "A new version of the page is ready. It takes over once no tab has the page open, or now, " +
+        "with the button: every tab of the page then reloads, and the program running starts again.",
+      useNewVersion: "Use the new version",
     },
     keyBar: {
       bar: "Keys, for a touch screen",

@@ -45,16 +45,19 @@ async function stop() {
 // `query` (such as "?program=base-convert"). Errors on the page fail the test.
 // A narrow page is a phone's, touched rather than clicked; `phone` makes it a
 // phone's in full (a mobile browser, its pointer coarse). With `clock` (ms
-// since 1970) the page's clock stands still there.
+// since 1970) the page's clock stands still there. Service workers are
+// blocked, so that a test sees the page and not a cache, unless `workers`;
+// `base` is another server's address.
 async function open(
   query = "",
-  { locale = "hu-HU", width = 1100, height = 900, phone = false, clock = null } = {},
+  { locale = "hu-HU", width = 1100, height = 900, phone = false, clock = null, workers = false, base = null } = {},
 ) {
   const context = await shared.browser.newContext({
     locale,
     viewport: { width, height },
     hasTouch: phone || width < 600,
     isMobile: phone,
+    serviceWorkers: workers ? "allow" : "block",
   });
   if (clock !== null) await context.clock.setFixedTime(clock);
   const page = await context.newPage();
@@ -63,7 +66,7 @@ async function open(
   page.on("console", (message) => {
     if (message.type() === "error") page.errors.push(message.text());
   });
-  await page.goto(shared.base + query);
+  await page.goto((base ?? shared.base) + query);
   return page;
 }
 
@@ -136,6 +139,42 @@ async function answer(page, shown, typed) {
   await waitForScreen(page, shown);
   await type(page, typed);
   await press(page, "Enter");
+}
+
+// The keys a dialogue's bytes stand for, as a keyboard sends them: a
+// terminal's sequence or a Windows console's code (the byte 0 and a scan code)
+// for a key without a character, Esc alone, Enter for a line feed.
+const NAMED = {
+  "\x1b[A": "ArrowUp", "\x1b[B": "ArrowDown", "\x1b[C": "ArrowRight", "\x1b[D": "ArrowLeft",
+  "\x1b[H": "Home", "\x1b[F": "End", "\x1b[1~": "Home", "\x1b[4~": "End",
+  "\x1b[5~": "PageUp", "\x1b[6~": "PageDown",
+  "\0H": "ArrowUp", "\0P": "ArrowDown", "\0K": "ArrowLeft", "\0M": "ArrowRight",
+  "\0G": "Home", "\0O": "End", "\0I": "PageUp", "\0Q": "PageDown",
+  "\x1b": "Escape", "\n": "Enter",
+};
+
+// Each key as { key } to press or { text } to type, with the echo it has when
+// an answer takes it: its character, a line break for Enter, none for a key
+// without a character.
+function keysOf(dialogue, encoding) {
+  const text = new TextDecoder(encoding === "cp1250" ? "windows-1250" : "utf-8").decode(
+    Buffer.concat(dialogue),
+  );
+  const keys = [];
+  for (let at = 0; at < text.length;) {
+    const named = Object.keys(NAMED)
+      .filter((sequence) => text.startsWith(sequence, at))
+      .sort((a, b) => b.length - a.length)[0];
+    if (named !== undefined) {
+      keys.push({ key: NAMED[named], echo: named === "\n" ? "\n" : "" });
+      at += named.length;
+    } else {
+      const character = String.fromCodePoint(text.codePointAt(at));
+      keys.push({ text: character, echo: character });
+      at += character.length;
+    }
+  }
+  return keys;
 }
 
 // paged-list's window of rows `first` to `last` when it lists 10, 20, 30, ...
@@ -286,6 +325,7 @@ module.exports = {
   paste,
   press,
   answer,
+  keysOf,
   pagedListWindow,
   pagerSource,
   ended,

@@ -18,42 +18,6 @@ const clock = Date.UTC(2026, 0, 1, 12, 0, 0);
 before(web.start);
 after(web.stop);
 
-// The keys a dialogue's bytes stand for, as a keyboard sends them: a
-// terminal's sequence or a Windows console's code (the byte 0 and a scan code)
-// for a key without a character, Esc alone, Enter for a line feed.
-const NAMED = {
-  "\x1b[A": "ArrowUp", "\x1b[B": "ArrowDown", "\x1b[C": "ArrowRight", "\x1b[D": "ArrowLeft",
-  "\x1b[H": "Home", "\x1b[F": "End", "\x1b[1~": "Home", "\x1b[4~": "End",
-  "\x1b[5~": "PageUp", "\x1b[6~": "PageDown",
-  "\0H": "ArrowUp", "\0P": "ArrowDown", "\0K": "ArrowLeft", "\0M": "ArrowRight",
-  "\0G": "Home", "\0O": "End", "\0I": "PageUp", "\0Q": "PageDown",
-  "\x1b": "Escape", "\n": "Enter",
-};
-
-// Each key as { key } to press or { text } to type, with the echo it has when
-// an answer takes it: its character, a line break for Enter, none for a key
-// without a character.
-function keysOf(dialogue, encoding) {
-  const text = new TextDecoder(encoding === "cp1250" ? "windows-1250" : "utf-8").decode(
-    Buffer.concat(dialogue),
-  );
-  const keys = [];
-  for (let at = 0; at < text.length;) {
-    const named = Object.keys(NAMED)
-      .filter((sequence) => text.startsWith(sequence, at))
-      .sort((a, b) => b.length - a.length)[0];
-    if (named !== undefined) {
-      keys.push({ key: NAMED[named], echo: named === "\n" ? "\n" : "" });
-      at += named.length;
-    } else {
-      const character = String.fromCodePoint(text.codePointAt(at));
-      keys.push({ text: character, echo: character });
-      at += character.length;
-    }
-  }
-  return keys;
-}
-
 // What the program writes for its dialogue through pipes, under node, as the
 // page shows text: a program that reads a file of its own runs beside it,
 // the others in a folder of their own.
@@ -111,7 +75,7 @@ function asShown(text) {
 for (const program of web.programs()) {
   test(`${program.name}: its dialogue in the page, as through pipes`, async () => {
     const output = asShown(piped(program));
-    const keys = keysOf(program.dialogue, program.encoding);
+    const keys = web.keysOf(program.dialogue, program.encoding);
     const page = await web.open(`?program=${program.name}`, { clock });
     await page.waitForFunction(() => !["list", "loading"].includes(document.body.dataset.state), null, {
       timeout: 15000,

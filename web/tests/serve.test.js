@@ -33,6 +33,9 @@ test("files as they are, 304 for one unchanged, 404 outside the site", async () 
     assert.equal(other.status, 200);
 
     assert.equal((await fetch(`${base}/`)).headers.get("content-type"), "text/html; charset=utf-8");
+    // The installed app's manifest, as the browser takes one.
+    assert.equal((await fetch(`${base}/manifest.webmanifest`)).headers.get("content-type"), "application/manifest+json");
+    assert.equal((await fetch(`${base}/icons/icon-192.png`)).headers.get("content-type"), "image/png");
     assert.equal((await fetch(`${base}/nonesuch.js`)).status, 404);
     assert.equal((await fetch(`${base}/bin`)).status, 404);
     assert.equal((await fetch(`${base}/%2e%2e%2fCMakeCache.txt`)).status, 403);
