@@ -480,11 +480,11 @@ function scriptRun(src) {
 
 // A program's WebAssembly, compiled. Served, it is compiled as it arrives
 // (streaming, where the host says application/wasm; else from its bytes).
-// A page without an origin of its own, opened from the disk or in a
-// sandboxed frame, may fetch nothing (a file, or its own site as another's):
-// there it comes as a script of its own (bin/NAME.wasm.js, base64).
+// A page without an origin of its own (opaque: opened from the disk, or in
+// a sandboxed frame) may fetch nothing, neither a file nor its own site as
+// another's: there it comes as a script of its own (bin/NAME.wasm.js, base64).
 async function compiledWasm(name) {
-  if (location.protocol === "file:" || self.origin === "null") {
+  if (self.origin === "null") {
     await scriptRun(`bin/${name}.wasm.js`);
     const bytes = Uint8Array.from(atob(window.PROGRAM_WASM[name]), (c) => c.charCodeAt(0));
     delete window.PROGRAM_WASM[name];
