@@ -322,8 +322,12 @@ function printBreakdown(breakdown) {
   for (const runs of Object.values(breakdown)) {
     for (const run of runs) for (const name of Object.keys(run)) if (!names.includes(name)) names.push(name);
   }
-  // In the order they happen.
-  const when = (name) => median(Object.values(breakdown).flat().filter((r) => name in r).map((r) => r[name]));
+  // In the order they happen by a link (where the page's own start is one of them).
+  const when = (name) => {
+    const linked = breakdown.linked.filter((r) => name in r);
+    const runs = linked.length > 0 ? linked : Object.values(breakdown).flat().filter((r) => name in r);
+    return median(runs.map((r) => r[name]));
+  };
   names.sort((a, b) => when(a) - when(b));
   console.log("\nwhere the time to the first prompt went (ms since the choice, median of every run)");
   const header = ["phase done", ...Object.values(ways)];
