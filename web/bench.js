@@ -196,7 +196,7 @@ async function done(page, name) {
   await page.context().close();
 }
 
-const phasesOf = (page) => page.evaluate(() => pageTimes.phases);
+const phasesOf = (page) => page.evaluate(() => pageTimes.phases || {});
 
 // One run of a program: chosen in the list by a visitor who has just opened
 // it; then opened afresh by a link (?program=), where its keys are timed;
