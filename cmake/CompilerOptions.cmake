@@ -73,16 +73,19 @@ if(SUITE_HAS_AS_NEEDED)
 endif()
 
 if(EMSCRIPTEN)
-  # The web build: one JavaScript file a program, its WebAssembly inside, that
-  # runs in the page (a factory, `Program`, the page calls for each run) and
-  # under node (`node NAME.js`, console/web/node_host.js). A program waits
+  # The web build: a program is its JavaScript, NAME.js, and its WebAssembly
+  # beside it, NAME.wasm, which the page compiles as it arrives (streaming)
+  # and keeps, rather than decoding it from base64 inside the script at each
+  # run. It runs in the page (a factory, `Program`, the page calls for each
+  # run, handing it the compiled WebAssembly) and under node (`node NAME.js`,
+  # console/web/node_host.js, which reads the .wasm beside it). A program waits
   # for a key or an answer by suspending itself (Asyncify) until the page's
   # promise of one is kept; so the page calls main itself, as an asynchronous
   # call, and then exit, whose work (atexit, the last flush) is the C
   # library's as anywhere.
   list(APPEND SUITE_PROGRAM_LINK_OPTIONS
        -sASYNCIFY -sASYNCIFY_STACK_SIZE=16384 -sEXIT_RUNTIME=1 -sMODULARIZE=1
-       -sEXPORT_NAME=Program -sENVIRONMENT=web,node -sSINGLE_FILE=1
+       -sEXPORT_NAME=Program -sENVIRONMENT=web,node
        -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=[FS,ccall]"
        "-sEXPORTED_FUNCTIONS=[_main,_exit]" -sNODEJS_CATCH_EXIT=0
        -sNODEJS_CATCH_REJECTION=0

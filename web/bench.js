@@ -9,19 +9,23 @@
 // site (web/serve.js) and measures, for the page and for each program: the
 // bytes of its files and the bytes the browser received for them; the time
 // from the program being asked for (?program=NAME, as a click in the list
-// asks) to its first text on the screen; and for the key programs the time
-// from a key's keydown to the screen's change. Times are the page's own
-// (web/site/timing.js, performance.now()), the median of N runs (5).
+// asks) to its first text on the screen, and the same by a link opened again
+// with the files cached; for the key programs the time from a key's keydown
+// to the screen's change; and where the time to the first prompt went (the
+// page's phases, web/site/timing.js). Times are the page's own
+// (performance.now()), the median of N runs (5).
 //
-// With --check it fails when a program's files exceed 200 KB, or when a time
-// is past three times its target (the machine is shared and noisy: the
-// target is shown, the ceiling judged), or when a judged figure is missing.
+// Each figure is shown beside its target, and whether it meets it. With
+// --check it fails when a program's files exceed 200 KB, or when a time is
+// past its ceiling in CI (the machine is shared and noisy: 900 ms to the
+// first prompt, three times the key's frame), or when a judged figure is
+// missing.
 //
 // With --figures FILE nothing is served or measured: the judged figures are
 // read from FILE, JSON of each program's { "bytes", "firstPrompt" (ms from
-// being chosen), "key" (ms, for the key programs measured) }, the programs
-// being those of the source tree's programs/ folder, and judged as measured
-// ones are.
+// being chosen), "key" (ms, for the key programs measured), and shown only,
+// "cached" (ms, by a link with the files cached) }, the programs being those
+// of the source tree's programs/ folder, and judged as measured ones are.
 "use strict";
 const fs = require("node:fs");
 const path = require("node:path");
@@ -32,9 +36,14 @@ const { serve } = require("./serve.js");
 
 const KB = 1024;
 const BYTES_TARGET = 200 * KB;  // a program's .js and .wasm together
-const FIRST_PROMPT_TARGET = 300;  // ms
+// From a click in the list to the first prompt, and by a link with the
+// files cached. CI's ceiling stays three times the earlier target (300 ms)
+// until CI's machine meets the new one; then it becomes three times that.
+const FIRST_PROMPT_TARGET = 100;  // ms
+const FIRST_PROMPT_CEILING = 900;  // ms
+const CACHED_TARGET = 150;  // ms
 const KEY_TARGET = 16;  // ms, a frame
-const CEILING = 3;  // times the target, for the times
+const CEILING = 3;  // times the target, for the key
 
 function usage(message) {
   console.error(`bench: ${message}\nusage: node web/bench.js [--check] [--runs N] [SITE]`);
@@ -187,19 +196,29 @@ async function done(page, name) {
   await page.context().close();
 }
 
+const phasesOf = (page) => page.evaluate(() => pageTimes.phases || {});
+
 // One run of a program: chosen in the list by a visitor who has just opened
-// it; then opened afresh by a link (?program=), where its keys are timed.
+// it; then opened afresh by a link (?program=), where its keys are timed;
+// then by the same link again, its files in the browser's cache (asked
+// again, answered 304 as a static host does).
 async function oneRun(browser, base, name, received) {
   const chooser = await freshPage(browser, null);
   await chooser.goto(base);
+  // The list as a visitor sees it, its page's own work done: a click
+  // comes later than the page's load.
+  await chooser.waitForLoadState("load");
+  await chooser.waitForTimeout(300);
   await chooser.locator(`#programs a[href="?program=${name}"]`).click();
   await chooser.waitForURL(`**/?program=${name}`);
   const chosen = await firstPrompt(chooser);
+  const phases = { chosen: await phasesOf(chooser) };
   await done(chooser, name);
 
   const page = await freshPage(browser, received);
   await page.goto(`${base}?program=${name}`);
   const linked = await firstPrompt(page);
+  phases.linked = await phasesOf(page);
   const keys = [];
   const drive = KEY_RUNS[name];
   if (drive) {
@@ -218,8 +237,11 @@ async function oneRun(browser, base, name, received) {
       await page.waitForTimeout(50);
     }
   }
+  await page.goto(`${base}?program=${name}`);
+  const cached = await firstPrompt(page);
+  phases.cached = await phasesOf(page);
   await done(page, name);
-  return { chosen, linked, keys };
+  return { chosen, linked, cached, keys, phases };
 }
 
 const kb = (bytes) => `${(bytes / KB).toFixed(1)} KB`;
@@ -242,12 +264,15 @@ async function measure(programs) {
   });
   const figures = {};
   let page = null;
+  let breakdown = null;
   try {
     const received = { page: 0, program: 0 };
     let firstLoad = true;
+    const phases = { chosen: [], linked: [], cached: [] };
     for (const { name } of programs) {
       const chosen = [];
       const linked = [];
+      const cached = [];
       const keys = [];
       for (let run = 0; run < options.runs; ++run) {
         const counted = { page: 0, program: 0 };
@@ -259,6 +284,8 @@ async function measure(programs) {
         }
         chosen.push(result.chosen);
         linked.push(result.linked);
+        cached.push(result.cached);
+        for (const way of Object.keys(phases)) phases[way].push(result.phases[way]);
         keys.push(...result.keys);
       }
       const files = disk.each[name];
@@ -268,6 +295,7 @@ async function measure(programs) {
           : `${kb(files.size)} (gzip ${kb(files.gzip)}, sent ${kb(received[name])})`,
         firstPrompt: median(chosen),
         linked: median(linked),
+        cached: median(cached),
       };
       if (keys.length > 0) {
         figure.key = median(keys.map((k) => k.shown));
@@ -276,15 +304,48 @@ async function measure(programs) {
       figures[name] = figure;
     }
     page = `${kb(disk.page.size)} (gzip ${kb(disk.page.gzip)}, sent ${kb(received.page)})`;
+    breakdown = phases;
   } finally {
     await browser.close();
     server.close();
   }
-  return { figures, page };
+  return { figures, page, breakdown };
 }
 
-// The rows of the table, [figure, shown, target, ceiling, over?, message]:
-// each program's judged figures, a missing one over whatever its ceiling.
+// Where the time to the first prompt went: for each way a program is
+// opened, the median over every run of every program of the time since the
+// choice at which each phase of its start was done (web/site/timing.js).
+function printBreakdown(breakdown) {
+  const ways = { chosen: "chosen in the list", linked: "by a link, nothing cached",
+                 cached: "by a link, files cached" };
+  const names = [];
+  for (const runs of Object.values(breakdown)) {
+    for (const run of runs) for (const name of Object.keys(run)) if (!names.includes(name)) names.push(name);
+  }
+  // In the order they happen by a link (where the page's own start is one of them).
+  const when = (name) => {
+    const linked = breakdown.linked.filter((r) => name in r);
+    const runs = linked.length > 0 ? linked : Object.values(breakdown).flat().filter((r) => name in r);
+    return median(runs.map((r) => r[name]));
+  };
+  names.sort((a, b) => when(a) - when(b));
+  console.log("\nwhere the time to the first prompt went (ms since the choice, median of every run)");
+  const header = ["phase done", ...Object.values(ways)];
+  const rows = names.map((name) => [name, ...Object.keys(ways).map((way) => {
+    const times = breakdown[way].filter((r) => name in r).map((r) => r[name]);
+    return times.length === 0 ? "-" : times.length < breakdown[way].length ? `${ms(median(times))}*` : ms(median(times));
+  })]);
+  const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i].length)));
+  const line = (cells) => cells.map((c, i) => c.padEnd(widths[i])).join(" | ").trimEnd();
+  console.log(line(header));
+  console.log(widths.map((w) => "-".repeat(w)).join("-|-"));
+  for (const r of rows) console.log(line(r));
+  if (rows.some((r) => r.some((c) => c.endsWith("*")))) console.log("* in some runs only");
+}
+
+// The rows of the table, [figure, shown, target, met, ceiling, over?,
+// message]: each program's judged figures, a missing one over whatever its
+// ceiling; a figure with a target says whether it meets it.
 function rowsOf(programs, figures, page) {
   const rows = [];
   const row = (figure, value, shown, target, ceiling, format, exact) => {
@@ -293,7 +354,8 @@ function rowsOf(programs, figures, page) {
     let message = null;
     if (missing) message = `bench: ${figure}: missing`;
     else if (over) message = `bench: ${figure}: ${exact(value)}, over its ceiling ${exact(ceiling)}`;
-    rows.push([figure, missing ? "missing" : shown, target === null ? "-" : format(target),
+    const met = target === null || !given(value) ? "-" : value <= target ? "yes" : "no";
+    rows.push([figure, missing ? "missing" : shown, target === null ? "-" : format(target), met,
                ceiling === null ? "-" : format(ceiling), over, message]);
   };
   for (const { name } of programs) {
@@ -302,9 +364,12 @@ function rowsOf(programs, figures, page) {
         BYTES_TARGET, BYTES_TARGET, kb, exactBytes);
     row(`${name}: chosen to first prompt`, f.firstPrompt,
         given(f.firstPrompt) ? ms(f.firstPrompt) : "-", FIRST_PROMPT_TARGET,
-        CEILING * FIRST_PROMPT_TARGET, ms, exactMs);
+        FIRST_PROMPT_CEILING, ms, exactMs);
     if (given(f.linked)) {
-      row(`${name}: by a link, nothing cached`, 0, ms(f.linked), FIRST_PROMPT_TARGET, null, ms);
+      row(`${name}: by a link, nothing cached`, f.linked, ms(f.linked), null, null, ms);
+    }
+    if (given(f.cached)) {
+      row(`${name}: by a link, files cached`, f.cached, ms(f.cached), CACHED_TARGET, null, ms);
     }
     if (KEY_RUNS[name]) {
       row(`${name}: key to screen`, f.key, f.keyShown || (given(f.key) ? ms(f.key) : "-"),
@@ -313,6 +378,21 @@ function rowsOf(programs, figures, page) {
   }
   if (page !== null) row("the page (its files, xterm.js)", 0, page, null, null, kb);
   return rows;
+}
+
+// The targets, over every program: how many meet each, and the slowest.
+function targetsSaid(programs, figures) {
+  const said = [];
+  for (const [field, what, target] of [["firstPrompt", "chosen in the list to the first prompt", FIRST_PROMPT_TARGET],
+                                       ["cached", "by a link with the files cached", CACHED_TARGET]]) {
+    const values = programs.map(({ name }) => (figures[name] || {})[field]).filter(given);
+    if (values.length === 0) continue;
+    const meeting = values.filter((v) => v <= target).length;
+    const verdict = meeting === programs.length ? "met" : "not met";
+    said.push(`target ${what}, at most ${ms(target)}: ${verdict} (${meeting} of ${programs.length} programs; `
+              + `median of the programs ${ms(median(values))}, slowest ${ms(Math.max(...values))})`);
+  }
+  return said;
 }
 
 async function main() {
@@ -325,7 +405,7 @@ async function main() {
     } catch (error) {
       usage(`cannot read the figures of ${options.figures}: ${error.message}`);
     }
-    measured = { figures, page: null };
+    measured = { figures, page: null, breakdown: null };
   } else {
     programs = listedPrograms();
     measured = await measure(programs);
@@ -333,7 +413,7 @@ async function main() {
   const rows = rowsOf(programs, measured.figures, measured.page);
 
   const header = ["figure", options.figures !== null ? "given" : `measured (median of ${options.runs} runs)`,
-                  "target", "ceiling"];
+                  "target", "met", "ceiling"];
   const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i].length)));
   const line = (cells) => cells.map((c, i) => c.padEnd(widths[i])).join(" | ").trimEnd();
   if (options.figures !== null) {
@@ -345,11 +425,13 @@ async function main() {
   }
   console.log(line(header));
   console.log(widths.map((w) => "-".repeat(w)).join("-|-"));
-  for (const r of rows) console.log(line(r.slice(0, 4)) + (r[4] ? "  <- over the ceiling" : ""));
+  for (const r of rows) console.log(line(r.slice(0, 5)) + (r[5] ? "  <- over the ceiling" : ""));
+  for (const said of targetsSaid(programs, measured.figures)) console.log(said);
+  if (measured.breakdown) printBreakdown(measured.breakdown);
 
-  const over = rows.filter((r) => r[4]);
+  const over = rows.filter((r) => r[5]);
   if (options.check && over.length > 0) {
-    for (const r of over) console.error(r[5]);
+    for (const r of over) console.error(r[6]);
     process.exit(1);
   }
 }

@@ -1,7 +1,9 @@
 // Appended to every program of the web build (emcc --extern-post-js): run as
 // `node NAME.js`, the program starts at once, with node's own standard
 // streams (pipes, files or a terminal, read as a script is) and the current
-// folder as its working folder, through node's real file system.
+// folder as its working folder, through node's real file system. Its
+// WebAssembly is read from beside it (NAME.wasm), as a file rather than
+// fetched: node's fetch takes no file's path.
 if (typeof process === "object" && typeof require === "function" && require.main === module) {
   (function runUnderNode(start) {
     const fs = require("fs");
@@ -38,6 +40,7 @@ if (typeof process === "object" && typeof require === "function" && require.main
     };
     start({
       host,
+      wasmBinary: fs.readFileSync(__filename.replace(/\.js$/, ".wasm")),
       arguments: process.argv.slice(2),
       preRun: [(module) => {
         const FS = module.FS;

@@ -337,8 +337,9 @@ constexpr const char* kNotInABrowser =
     "the web build is judged: signals, locks, permissions and limits are not a browser's";
 
 // Permissions do not bind root, so as root the program runs as nobody: a copy
-// of it beside the files, since nobody may not reach the build folder. The
-// folder is open to all, or as `folder` says.
+// of it beside the files (with its WebAssembly, where the build keeps one
+// beside it), since nobody may not reach the build folder. The folder is open
+// to all, or as `folder` says.
 testing_support::RunResult RunWithoutPrivileges(
     const Store& s, const std::string& input,
     std::filesystem::perms folder = std::filesystem::perms::all) {
@@ -351,13 +352,19 @@ testing_support::RunResult RunWithoutPrivileges(
   std::filesystem::permissions(s.dir.path(), std::filesystem::perms::all);
   // The program judged, perhaps another build's, behind its launcher.
   std::vector<std::string> command = testing_support::program_command(PROGRAM_PATH);
-  const std::string copy = s.dir.file(std::filesystem::path(command.back()).filename());
-  std::filesystem::copy_file(command.back(), copy);
-  // Readable too: a launcher such as qemu reads the program it runs.
-  std::filesystem::permissions(
-      copy, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                std::filesystem::perms::others_exec);
+  const std::filesystem::path program = command.back();
+  const std::string copy = s.dir.file(program.filename());
+  for (const std::filesystem::path& file :
+       {program, std::filesystem::path(program).replace_extension(".wasm")}) {
+    if (file != program && !std::filesystem::exists(file)) continue;
+    const std::string copied = s.dir.file(file.filename());
+    std::filesystem::copy_file(file, copied);
+    // Readable too: a launcher such as qemu reads the program it runs.
+    std::filesystem::permissions(
+        copied, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                    std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                    std::filesystem::perms::others_exec);
+  }
   command.back() = copy;
   std::filesystem::permissions(s.dir.path(), folder);
   std::vector<std::string> args = {"--reuid=65534", "--regid=65534", "--clear-groups"};

@@ -166,11 +166,13 @@ TEST(BenchCheck, RefusesToRunAProgramWhereTheFileItReadsIsNot) {
 }
 
 // The web bench's figures, as --figures takes them: each program's bytes,
-// its time to the first prompt, and a key program's key to screen.
+// its time to the first prompt, a key program's key to screen, and (shown,
+// not judged) by a link with the files cached.
 struct WebFigures {
   double bytes = 150 * 1024;  // the ceiling is 200 KB
-  double first_prompt = 400;  // ms; the ceiling is 900
+  double first_prompt = 400;  // ms; the target is 100, the ceiling 900
   double key = 20;            // ms; the ceiling is 48
+  double cached = 120;        // ms; the target is 150, no ceiling
 };
 
 const std::vector<std::string> kWebKeyPrograms = {"paged-list", "ring-puzzle", "text-pager"};
@@ -191,8 +193,8 @@ std::string web_figures(const std::map<std::string, WebFigures>& changed,
     if (std::find(left_out.begin(), left_out.end(), p.name) != left_out.end()) continue;
     auto found = changed.find(p.name);
     const WebFigures f = found == changed.end() ? WebFigures{} : found->second;
-    std::vector<std::pair<std::string, double>> fields = {{"bytes", f.bytes},
-                                                          {"firstPrompt", f.first_prompt}};
+    std::vector<std::pair<std::string, double>> fields = {
+        {"bytes", f.bytes}, {"firstPrompt", f.first_prompt}, {"cached", f.cached}};
     if (std::find(kWebKeyPrograms.begin(), kWebKeyPrograms.end(), p.name) !=
         kWebKeyPrograms.end()) {
       fields.push_back({"key", f.key});
@@ -291,13 +293,58 @@ TEST(WebBenchCheck, TheTableShowsTheVerdictWithoutFailing) {
   auto r = web_bench({}, web_figures({{"quick-sort", {.bytes = 204801}}}, {}));
   EXPECT_TRUE(r.exited && r.status == 0) << r.err;
   EXPECT_EQ(r.err, "");
-  // figure | given | target | ceiling, the columns padded to their widest.
-  EXPECT_TRUE(
-      std::regex_search(r.out, std::regex(R"(\nquick-sort: \.js \+ \.wasm +\| 200\.0 KB +)"
-                                          R"(\| 200\.0 KB +\| 200\.0 KB  <- over the ceiling\n)")))
+  // figure | given | target | met | ceiling, the columns padded to their widest.
+  EXPECT_TRUE(std::regex_search(
+      r.out, std::regex(R"(\nquick-sort: \.js \+ \.wasm +\| 200\.0 KB +)"
+                        R"(\| 200\.0 KB +\| no +\| 200\.0 KB  <- over the ceiling\n)")))
       << r.out;
-  EXPECT_TRUE(std::regex_search(r.out, std::regex(R"(\nheap-sort: chosen to first prompt +\| )"
-                                                  R"(400\.0 ms +\| 300\.0 ms +\| 900\.0 ms\n)")))
+  EXPECT_TRUE(
+      std::regex_search(r.out, std::regex(R"(\nheap-sort: chosen to first prompt +\| )"
+                                          R"(400\.0 ms +\| 100\.0 ms +\| no +\| 900\.0 ms\n)")))
+      << r.out;
+}
+
+// The new targets are shown and said, met or not, without failing: CI's
+// ceilings stay until CI's machine meets them.
+TEST(WebBenchCheck, SaysWhetherTheTargetsAreMet) {
+  if (std::string(SUITE_NODE_COMMAND).empty()) GTEST_SKIP() << "no node at configure time";
+  struct Case {
+    std::string what;
+    std::map<std::string, WebFigures> changed;
+    std::vector<std::string> said;
+  };
+  const size_t n = listed().size();
+  const std::string all = std::to_string(n) + " of " + std::to_string(n);
+  const std::string one_less = std::to_string(n - 1) + " of " + std::to_string(n);
+  const std::vector<Case> cases = {
+      {"every program at the targets",
+       {{"heap-sort", {.first_prompt = 100, .cached = 150}}},
+       {"\ntarget chosen in the list to the first prompt, at most 100.0 ms: met (" + all +
+            " programs; median of the programs 60.0 ms, slowest 100.0 ms)\n",
+        "\ntarget by a link with the files cached, at most 150.0 ms: met (" + all +
+            " programs; median of the programs 120.0 ms, slowest 150.0 ms)\n"}},
+      {"a tenth of a millisecond past",
+       {{"heap-sort", {.first_prompt = 100.1, .cached = 150.1}}},
+       {"\ntarget chosen in the list to the first prompt, at most 100.0 ms: not met (" + one_less +
+            " programs; median of the programs 60.0 ms, slowest 100.1 ms)\n",
+        "\ntarget by a link with the files cached, at most 150.0 ms: not met (" + one_less +
+            " programs; median of the programs 120.0 ms, slowest 150.1 ms)\n"}},
+  };
+  for (auto c : cases) {
+    // Every other program within the first prompt's target.
+    std::map<std::string, WebFigures> figures;
+    for (const auto& p : listed()) figures[p.name] = {.first_prompt = 60};
+    for (const auto& [name, f] : c.changed) figures[name] = f;
+    auto r = web_bench({"--check"}, web_figures(figures, {}));
+    EXPECT_TRUE(r.exited && r.status == 0) << c.what << r.err;
+    for (const auto& said : c.said) {
+      EXPECT_NE(r.out.find(said), std::string::npos) << c.what << "\n" << r.out;
+    }
+  }
+  auto r = web_bench({}, web_figures({{"heap-sort", {.first_prompt = 100.1}}}, {}));
+  EXPECT_TRUE(
+      std::regex_search(r.out, std::regex(R"(\nheap-sort: chosen to first prompt +\| )"
+                                          R"(100\.1 ms +\| 100\.0 ms +\| no +\| 900\.0 ms\n)")))
       << r.out;
 }
 

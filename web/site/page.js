@@ -11,11 +11,14 @@ import { TEXTS } from "./texts.js";
 import { PageTerminal } from "./terminal.js";
 import { SiteFolder } from "./storage.js";
 import { KEY_BAR_KEYS, KeyBar } from "./keybar.js";
-import { watchTimes } from "./timing.js";
+import { phase, watchTimes } from "./timing.js";
 import { PARTS } from "./parts.js";
 import { keepOffline } from "./offline.js";
 
 const $ = (id) => document.getElementById(id);
+
+// xterm.js and the page's other scripts have run: the page's own work begins.
+phase("page");
 
 // Only the page's own entries count: a name such as "constructor" or
 // "__proto__" is none of them, whatever an object inherits.
@@ -193,7 +196,13 @@ let run = null;  // the run under way or ended last: { discipline, module, files
 let part = null;
 const kept = new Map();  // the files a run left in its folder, for the next run
 
+// The terminal is set up once for the page and serves every program it
+// runs: on the list, while the learner reads it (the set-up is most of the
+// time a program takes to start), or at once for a program opened by a link.
+let fitWidth = null;
+
 function setUpTerminal() {
+  if (terminal !== null) return;
   terminal = new Terminal({
     allowProposedApi: true,  // for terminal.unicode
     convertEol: true,  // a line feed starts a new line, as a terminal's output translation does
@@ -210,8 +219,11 @@ function setUpTerminal() {
   terminal.unicode.activeVersion = PageTerminal.unicode.version;
   const fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
+  // Laid out unseen until a program is chosen (style.css): xterm.js measures
+  // its characters as it opens.
+  $("run").classList.add("unseen");
   terminal.open($("terminal"));
-  const fitWidth = () => {
+  fitWidth = () => {
     const proposed = fit.proposeDimensions();
     if (proposed && proposed.cols) terminal.resize(Math.max(20, proposed.cols), 24);
   };
@@ -222,8 +234,18 @@ function setUpTerminal() {
   terminal.attachCustomKeyEventHandler((event) => event.key !== "Tab");
   terminal.onData(typed);
   watchTimes(terminal);
-  keyBar = new KeyBar({ bar: $("keys"), toggle: $("key-bar"), program, send: typed });
-  terminal.loadAddon(keyBar);
+  phase("terminal");
+}
+
+// The terminal set up while the list is read: once the page has loaded and
+// the browser is idle, so that the list is shown first. Until a program is
+// chosen its section is laid out unseen (style.css), so that xterm.js can
+// measure its characters.
+function setUpTerminalSoon() {
+  const soon = window.requestIdleCallback || ((work) => setTimeout(work, 50));
+  const idle = () => soon(() => setUpTerminal(), { timeout: 1000 });
+  if (document.readyState === "complete") idle();
+  else window.addEventListener("load", idle, { once: true });
 }
 
 // The line being typed stays in view while the terminal has the focus: at a
@@ -335,19 +357,27 @@ function notStarted(current) {
   if (part !== null) part.notStarted();
 }
 
-function start() {
-  // A run dropped where it waits gives its locks back before the next one starts.
-  let dropped = Promise.resolve();
-  if (run !== null && !run.ended) {
-    // Dropped where it waits: its files as they are now go on to the next run.
+// The last run dropped where it waited: settled once it has given its locks
+// back, before the next run starts.
+let dropped = Promise.resolve();
+
+// The run under way dropped where it waits: its files as they are now go on
+// to the next run.
+function dropRun() {
+  if (run === null || run.ended) return;
+  if (run.module !== null) {
     try {
       keepFiles(run.module);
     } catch (error) {
       console.error(error);
     }
-    run.discipline.dispose();
-    dropped = run.files.release();
   }
+  run.discipline.dispose();
+  dropped = run.files.release();
+}
+
+function start() {
+  dropRun();
   terminal.reset();
   // Backspace at the start of a line an answer wrapped onto goes back to the
   // end of the line before (reverse wraparound), so a long answer is erased
@@ -372,6 +402,7 @@ function start() {
   const host = {
     page: true,
     write(fd, bytes) {
+      phase("output");
       if (run === current) terminal.write(bytes);
       return 0;
     },
@@ -385,12 +416,25 @@ function start() {
   };
   // main is called here, as an asynchronous call, rather than at start-up:
   // only so does its end come back once it has waited for the page.
-  dropped
-    .then(() => window.Program({
+  const chosen = program;
+  Promise.all([dropped, loadProgram(chosen.name)])
+    .then(([, { make, wasm }]) => make({
       host,
       noInitialRun: true,
+      // The WebAssembly compiled once, instantiated for each run.
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasm, imports).then(
+          (instance) => receive(instance, wasm),
+          (error) => {
+            console.error(error);
+            ended(current, -1);
+          },
+        );
+        return {};
+      },
       preRun: [
         (module) => {
+          phase("ready");
           current.module = module;
           module.FS.chdir(HOME);
           for (const [name, bytes] of kept) module.FS.writeFile(`${HOME}/${name}`, bytes);
@@ -400,6 +444,7 @@ function start() {
       printErr: (line) => console.error(line),
     }))
     .then(async (module) => {
+      phase("main");
       // The rest of the site fetched for use offline, now that this program runs.
       keepOffline();
       const status = await module.ccall("main", "number", ["number", "number"], [0, 0], {
@@ -419,34 +464,109 @@ function start() {
     });
 }
 
-function loadProgram() {
-  const script = document.createElement("script");
-  script.src = `bin/${program.name}.js`;
-  script.onload = start;
-  script.onerror = () => {
-    status = "failed";
-    showStatus();
-  };
-  document.body.append(script);
+// A classic script run, once it has run.
+function scriptRun(src) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = src;
+    script.onload = () => {
+      script.remove();
+      resolve();
+    };
+    script.onerror = () => {
+      script.remove();
+      reject(new Error(`${src} could not be loaded`));
+    };
+    document.body.append(script);
+  });
 }
 
+// A program's WebAssembly, compiled. Served, it is compiled as it arrives
+// (streaming, where the host says application/wasm; else from its bytes).
+// A page without an origin of its own (opaque: opened from the disk, or in
+// a sandboxed frame) may fetch nothing, neither a file nor its own site as
+// another's: there it comes as a script of its own (bin/NAME.wasm.js, base64).
+async function compiledWasm(name) {
+  if (self.origin === "null") {
+    await scriptRun(`bin/${name}.wasm.js`);
+    const bytes = Uint8Array.from(atob(window.PROGRAM_WASM[name]), (c) => c.charCodeAt(0));
+    delete window.PROGRAM_WASM[name];
+    return WebAssembly.compile(bytes);
+  }
+  const response = await fetch(`bin/${name}.wasm`);
+  if (!response.ok) throw new Error(`bin/${name}.wasm: ${response.status}`);
+  try {
+    return await WebAssembly.compileStreaming(response.clone());
+  } catch {
+    return WebAssembly.compile(await response.arrayBuffer());
+  } finally {
+    const [fetched] = performance.getEntriesByName(response.url);
+    if (fetched) phase("fetched", fetched.responseEnd);
+  }
+}
+
+// Each program's factory (its script's `Program`) and compiled WebAssembly,
+// fetched and compiled together, once for the page: Restart, and a program
+// chosen again, start at once. A load that failed is tried again next time.
+const programFiles = new Map();
+
+function loadProgram(name) {
+  if (!programFiles.has(name)) {
+    const factory = scriptRun(`bin/${name}.js`).then(() => {
+      phase("script");
+      return window.Program;
+    });
+    const loading = Promise.all([factory, compiledWasm(name)]).then(([make, wasm]) => {
+      phase("compiled");
+      return { make, wasm };
+    });
+    loading.catch(() => programFiles.delete(name));
+    programFiles.set(name, loading);
+  }
+  return programFiles.get(name);
+}
+
+// The chosen program loaded, then started; said where it cannot be.
+function loadAndStart() {
+  const chosen = program;
+  loadProgram(chosen.name).then(
+    () => {
+      if (program === chosen) start();
+    },
+    (error) => {
+      console.warn(error);
+      if (program !== chosen) return;
+      status = "failed";
+      showStatus();
+    },
+  );
+}
+
+// Whether the program's files are here, so that it can be started.
+const loaded = () => status !== "loading" && status !== "failed";
+
 $("restart").addEventListener("click", () => {
-  if (window.Program) start();
+  if (loaded()) start();
 });
 
 // The page of `program`: its terminal, its key bar, and its own part if it
-// has one; the program's scripts fetched while the terminal is set up.
+// has one; the program's files fetched while the terminal is set up (where
+// it is not already).
 function openProgram() {
   status = "loading";
+  loadAndStart();
   $("intro").removeAttribute("role");
   $("run").hidden = false;
   $("run-name").textContent = program.name;
   $("chooser").classList.add("aside");
+  for (const link of document.querySelectorAll("#programs a[aria-current]")) link.removeAttribute("aria-current");
   const current = document.querySelector(`#programs li[data-name="${program.name}"] a`);
   if (current) current.setAttribute("aria-current", "page");
-  // Its script fetched while the terminal is set up.
-  loadProgram();
   setUpTerminal();
+  // As wide as it is shown.
+  fitWidth();
+  keyBar = new KeyBar({ bar: $("keys"), toggle: $("key-bar"), program, send: typed });
+  terminal.loadAddon(keyBar);
   if (Object.hasOwn(PARTS, program.name)) {
     $("part").hidden = false;
     part = PARTS[program.name]($("part"), {
@@ -454,28 +574,49 @@ function openProgram() {
       running: () => run !== null && !run.ended,
       cleared: () => kept.clear(),
       retry: () => {
-        if (window.Program && (run === null || run.ended)) start();
+        if (loaded() && (run === null || run.ended)) start();
       },
     });
   }
   showTexts();
 }
 
+// Another program in the same terminal: the run under way dropped, and
+// nothing of it left, neither on the screen nor in its folder (a page of its
+// own would start empty too).
+function switchProgram(chosen) {
+  dropRun();
+  run = null;
+  kept.clear();
+  keyBar.dispose();
+  keyBar = null;
+  terminal.reset();
+  program = chosen;
+  openProgram();
+}
+
 // A program chosen in the list opens in this page, without loading the page
-// again: its scripts and styles are here already, so the program starts the
-// sooner. Once one is open, another is a page of its own, as a link is.
+// again: its scripts, its styles and its terminal are here already, so the
+// program starts the sooner; another chosen later takes the same terminal.
+// A program with a part of its own (the store's files) is a page of its own,
+// and so is any program chosen from its page.
 $("programs").addEventListener("click", (event) => {
   const link = event.target.closest("a");
-  if (program !== null || link === null || event.button !== 0) return;
+  if (link === null || event.button !== 0) return;
   if (event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
   const chosen = PROGRAMS.find((p) => p.name === link.closest("li").dataset.name);
-  if (!chosen) return;
+  if (!chosen || chosen === program) return;
+  if (program !== null && (part !== null || Object.hasOwn(PARTS, chosen.name))) return;
   event.preventDefault();
   history.pushState(null, "", link.href);
   asked = chosen.name;
-  program = chosen;
   window.scrollTo(0, 0);
-  openProgram();
+  if (program === null) {
+    program = chosen;
+    openProgram();
+  } else {
+    switchProgram(chosen);
+  }
 });
 
 // Back to the list (or forward again): the page as its address says.
@@ -486,6 +627,7 @@ if (program !== null) {
 } else {
   if (asked !== null) $("intro").setAttribute("role", "alert");
   showTexts();
+  setUpTerminalSoon();
 }
 
 // For the tests, and anyone at the browser's console: the page's terminal

@@ -5,11 +5,14 @@
 // - pageTimes.firstPrompt: from the program being chosen (a click in the
 //   list, or the start of a page opened by a link with ?program=) to its
 //   first text drawn on the screen;
+// - pageTimes.phases: where the time to the first prompt went, each the time
+//   since the program was chosen at which a step of its start was done
+//   (phase(), below), for the breakdown the bench prints;
 // - pageTimes.keys: for each key that changed the screen, from its keydown
 //   to the terminal having the program's answer (parsed) and having drawn it
 //   (shown).
 
-const pageTimes = { firstPrompt: null, keys: [] };
+const pageTimes = { firstPrompt: null, phases: {}, keys: [] };
 window.pageTimes = pageTimes;
 
 // When this page's program was chosen, on the clock of the epoch (each page
@@ -25,11 +28,18 @@ let chosenAt = (() => {
   }
 })();
 
+// The choice the phases are counted from: that of the first prompt awaited.
+let phasesFrom = chosenAt;
+
 // A program chosen in the list: it opens in this page (the first chosen) or
 // in a page of its own, which is told when as this one is left.
 document.addEventListener("click", (event) => {
   if (event.target.closest && event.target.closest("#programs a")) {
     chosenAt = performance.timeOrigin + performance.now();
+    phasesFrom = chosenAt;
+    // Another program chosen in this page: its first prompt is awaited anew.
+    pageTimes.firstPrompt = null;
+    pageTimes.phases = {};
   }
 }, true);
 window.addEventListener("pagehide", () => {
@@ -45,6 +55,16 @@ function sinceChosen(now) {
   const since = chosenAt === null ? now : performance.timeOrigin + now - chosenAt;
   chosenAt = null;  // taken: a page left later was chosen later
   return since;
+}
+
+// A step of the start of the program chosen done now, or at `now` on the
+// page's clock (the terminal set up, its script run, its WebAssembly ready,
+// ...): the time since the choice, kept only until the first prompt, and a
+// mark for the browser's own performance panel.
+export function phase(name, now = performance.now()) {
+  performance.mark(`page:${name}`, { startTime: now });
+  if (pageTimes.firstPrompt !== null || Object.hasOwn(pageTimes.phases, name)) return;
+  pageTimes.phases[name] = phasesFrom === null ? now : performance.timeOrigin + now - phasesFrom;
 }
 
 export function watchTimes(terminal) {
@@ -65,6 +85,7 @@ export function watchTimes(terminal) {
       for (let row = 0; row < buffer.length; ++row) {
         if (buffer.getLine(row).translateToString(true) !== "") {
           pageTimes.firstPrompt = sinceChosen(now);
+          pageTimes.phases.shown = pageTimes.firstPrompt;
           break;
         }
       }

@@ -111,8 +111,15 @@ test("the screen-reader switch: off at first, on at a click, kept, and off again
   assert.equal(await page.evaluate(() => document.querySelector("#terminal .live-region").closest("[lang]").lang), "hu");
 
   // Kept, as the language is: on in the list, and in the next program from the start.
+  // The list sets the terminal up ahead, unseen: in the mode, and out of a
+  // screen reader's reach (nothing of it in the page's accessibility tree).
   await page.goto(web.base());
-  assert.deepEqual(await readerSwitch(page), { pressed: "true", shown: "on", terminal: null, tree: false });
+  await page.waitForFunction(() => window.pageState.terminal !== null);
+  assert.deepEqual(await readerSwitch(page), { pressed: "true", shown: "on", terminal: true, tree: true });
+  // Its input and rows are not heard: the list's sixteen items only.
+  const heard = await page.locator("body").ariaSnapshot();
+  assert.doesNotMatch(heard, /textbox/);
+  assert.equal(heard.match(/- listitem/g).length, 16);
   await page.goto(`${web.base()}?program=digit-expr`);
   await firstPrompt(page);
   assert.deepEqual(await readerSwitch(page), { pressed: "true", shown: "on", terminal: true, tree: true });

@@ -4,6 +4,7 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
+const fs = require("node:fs");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 const web = require("./browser.js");
@@ -104,6 +105,36 @@ test("opened from the disk (file://), the page lists the programs and runs one",
   await web.close(page);
 });
 
+// A program is its script and its WebAssembly beside it, served as
+// application/wasm (so compiled as it arrives), and fetched once for the page:
+// a start again asks for nothing.
+test("a program's WebAssembly: a file of its own, served as application/wasm, fetched once", async () => {
+  const page = await web.open("", { locale: "en-US" });
+  const asked = [];
+  page.on("response", (response) => {
+    const url = new URL(response.url());
+    if (url.pathname.startsWith("/bin/")) asked.push([url.pathname, response.headers()["content-type"]]);
+  });
+  await page.goto(`${web.base()}?program=digit-expr`);
+  await web.waitForScreen(page, "A kiértékelendő kifejezés:");
+  assert.deepEqual(asked.sort(), [
+    ["/bin/digit-expr.js", "text/javascript; charset=utf-8"],
+    ["/bin/digit-expr.wasm", "application/wasm"],
+  ]);
+  // Its script holds no WebAssembly of its own.
+  const script = fs.readFileSync(path.join(web.site, "bin", "digit-expr.js"), "latin1");
+  assert.doesNotMatch(script, /base64,AGFzbQ/);
+  asked.length = 0;
+  await page.locator("#restart").click();
+  await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
+  await page.locator("#terminal textarea").focus();
+  await web.type(page, "1+2");
+  await web.press(page, "Enter");
+  await web.waitForState(page, "ended");
+  assert.deepEqual(asked, []);
+  await web.close(page);
+});
+
 test("under a program's terminal, how to give it its input: the keys it waits for, or answers", async () => {
   const cases = [
     ["paged-list", "en-US", /^Each key goes to the program at once: Esc, ↑, ↓, Home, End, PgUp, PgDn\. Ctrl-C/],
@@ -169,26 +200,60 @@ test("with the keyboard alone: from the list into a program, and out of its term
   await web.close(page);
 });
 
-test("a program chosen in the list opens in the same page; Back returns to the list", async () => {
+test("programs chosen in the list open in the same page and the same terminal; Back returns to the list", async () => {
   const page = await web.open("", { locale: "hu-HU" });
   await page.evaluate(() => (window.sameDocument = true));
-  await page.locator('#programs a[href="?program=base-convert"]').click();
-  await page.waitForURL("**/?program=base-convert");
-  await web.waitForScreen(page, "A konvertálandó pozitív egész szám:");
+  await page.locator('#programs a[href="?program=paged-list"]').click();
+  await page.waitForURL("**/?program=paged-list");
+  await web.waitForScreen(page, "Adatok száma (0-10):");
   // Not loaded again: what this document held is still there.
   assert.equal(await page.evaluate(() => window.sameDocument), true);
-  assert.equal(await page.title(), "base-convert · Konzolos gyakorlatok");
-  assert.match(await page.locator('#programs a[aria-current="page"]').textContent(), /^base-convert /);
-  await web.type(page, "255");
+  assert.equal(await page.title(), "paged-list · Konzolos gyakorlatok");
+  assert.match(await page.locator('#programs a[aria-current="page"]').textContent(), /^paged-list /);
+  await page.evaluate(() => {
+    window.firstTerminal = window.pageState.terminal;
+    window.firstElement = window.pageState.terminal.element;
+  });
+  await web.type(page, "3");
   await web.press(page, "Enter");
-  await web.waitForScreen(page, "A számrendszer alapszáma (2-16):");
-  // Once one runs, another chosen is a page of its own.
+  await web.waitForScreen(page, "1. adat:");
+  // Another chosen while the first waits: the same terminal, with nothing
+  // of the first's screen, its key bar or its title left.
   await page.locator('#programs a[href="?program=digit-expr"]').click();
   await page.waitForURL("**/?program=digit-expr");
-  await web.waitForScreen(page, "A kiértékelendő kifejezés:");
+  await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
+  const reused = await page.evaluate(() => ({
+    sameDocument: window.sameDocument,
+    terminal: window.pageState.terminal === window.firstTerminal,
+    element: window.pageState.terminal.element === window.firstElement,
+    terminals: document.querySelectorAll("#terminal .xterm").length,
+    keys: [...document.querySelectorAll("#keys button")].map((b) => b.dataset.key),
+    current: [...document.querySelectorAll("#programs a[aria-current]")].map((a) => a.getAttribute("href")),
+  }));
+  assert.deepEqual(reused, {
+    sameDocument: true, terminal: true, element: true, terminals: 1,
+    keys: ["ctrlC", "ctrlD"], current: ["?program=digit-expr"],
+  });
+  assert.equal(await page.title(), "digit-expr · Konzolos gyakorlatok");
+  assert.equal(await page.locator("#run-name").textContent(), "digit-expr");
+  // The first, dropped where it waited, writes nothing more; the second runs.
+  await page.locator("#terminal textarea").focus();
+  await web.type(page, "1+2");
+  await web.press(page, "Enter");
+  await web.waitForState(page, "ended");
+  assert.match(await web.screen(page), /^A kiértékelendő kifejezés:1\+2\nHelyes kifejezés, értéke:3\n/);
+  // The store, with a part of its own, is a page of its own.
+  await page.locator('#programs a[href="?program=indexed-store"]').click();
+  await page.waitForURL("**/?program=indexed-store");
+  await web.waitForState(page, "running");
   assert.equal(await page.evaluate(() => window.sameDocument), undefined);
+  // Back: each a page loaded anew, as its address says.
+  const shownAgain = (prompt) => page.waitForFunction(
+    (p) => typeof window.screenText === "function" && window.screenText().trimEnd().endsWith(p), prompt);
   await page.goBack();
-  await web.waitForScreen(page, "A konvertálandó pozitív egész szám:");
+  await shownAgain("A kiértékelendő kifejezés:");
+  await page.goBack();
+  await shownAgain("Adatok száma (0-10):");
   await page.goBack();
   await web.waitForState(page, "list");
   assert.equal(await page.locator("#run").isHidden(), true);
