@@ -313,7 +313,7 @@ TEST(WebBenchCheck, SaysWhetherTheTargetsAreMet) {
     std::map<std::string, WebFigures> changed;
     std::vector<std::string> said;
   };
-  const size_t n = listed().size();
+  const size_t n = program_list::programs().size();
   const std::string all = std::to_string(n) + " of " + std::to_string(n);
   const std::string one_less = std::to_string(n - 1) + " of " + std::to_string(n);
   const std::vector<Case> cases = {
@@ -333,7 +333,7 @@ TEST(WebBenchCheck, SaysWhetherTheTargetsAreMet) {
   for (auto c : cases) {
     // Every other program within the first prompt's target.
     std::map<std::string, WebFigures> figures;
-    for (const auto& p : listed()) figures[p.name] = {.first_prompt = 60};
+    for (const auto& p : program_list::programs()) figures[p.name] = {.first_prompt = 60};
     for (const auto& [name, f] : c.changed) figures[name] = f;
     auto r = web_bench({"--check"}, web_figures(figures, {}));
     EXPECT_TRUE(r.exited && r.status == 0) << c.what << r.err;
