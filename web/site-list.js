@@ -1,5 +1,5 @@
 // The site's service worker, as the build makes it: every file of the built
-// site folder (but the worker) with its SHA-256, and the build's identity (a
+// site folder that a page served over HTTP asks for, with its SHA-256, and the build's identity (a
 // hash of that list), written into web/site/service-worker.js.
 //   node web/site-list.js TEMPLATE SITE   writes SITE/service-worker.js
 // Taken from the folder as built, so a file added to the site is kept
@@ -22,12 +22,17 @@ function files(root, folder = root) {
   return found.sort();
 }
 
+// What the worker keeps: every file but itself and the programs' WebAssembly
+// written as scripts (bin/NAME.wasm.js), which only a page opened from the
+// disk asks for, where no worker runs.
+const inList = (file) => file !== WORKER && !file.endsWith(".wasm.js");
+
 const hash = (bytes) => crypto.createHash("sha256").update(bytes).digest("hex");
 
 function siteList(template, site) {
   const list = {};
   for (const file of files(site)) {
-    if (file !== WORKER) list[file] = hash(fs.readFileSync(path.join(site, file)));
+    if (inList(file)) list[file] = hash(fs.readFileSync(path.join(site, file)));
   }
   const build = hash(Object.entries(list).map(([file, sum]) => `${sum}  ${file}\n`).join("")).slice(0, 16);
   const source = fs.readFileSync(template, "utf8");
@@ -50,4 +55,4 @@ if (require.main === module) {
   siteList(template, site);
 }
 
-module.exports = { siteList, files, WORKER };
+module.exports = { siteList, files, inList, WORKER };

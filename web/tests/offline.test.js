@@ -16,7 +16,7 @@ const { AxeBuilder } = require("@axe-core/playwright");
 const { chromium } = require("playwright-core");
 const web = require("./browser.js");
 const { serve } = require("../serve.js");
-const { siteList, files, WORKER } = require("../site-list.js");
+const { siteList, files, inList, WORKER } = require("../site-list.js");
 
 const template = path.join(__dirname, "..", "site", "service-worker.js");
 const top = fs.mkdtempSync(path.join(os.tmpdir(), "offline-"));
@@ -84,8 +84,8 @@ function kept(page) {
   });
 }
 
-// The site's files, as the worker lists them: every one in the folder but the worker.
-const listed = (root) => files(root).filter((file) => file !== WORKER);
+// The site's files, as the worker lists them.
+const listed = (root) => files(root).filter(inList);
 
 // Runs a program's declared dialogue to its end in `page`, opened at its
 // address: typed key by key, a key at each pause still to come.
@@ -117,13 +117,13 @@ test("once visited, every program and the store run with the network gone, the p
   const fill = await kept(page);
   const filled = Date.now() - started;
 
-  // The first visit asked for the page and its program only; the rest came
-  // for the cache once the program had started.
+  // The first visit asked for the page and its program only (its script and
+  // its WebAssembly); the rest came for the cache once the program had started.
   const program = server.asked.find((asked) => asked.path === "/bin/circle-metrics.js");
   const early = server.asked.filter((asked) => asked.came < program.answered).map((asked) => asked.path);
   assert.deepEqual(
-    early.filter((path) => path === `/${WORKER}` || path.startsWith("/bin/")),
-    ["/bin/circle-metrics.js"],
+    early.filter((path) => path === `/${WORKER}` || path.startsWith("/bin/")).sort(),
+    ["/bin/circle-metrics.js", "/bin/circle-metrics.wasm"],
     early.join(" "),
   );
   const worker = server.asked.findIndex((asked) => asked.path === `/${WORKER}`);
@@ -436,11 +436,12 @@ test("opened from the disk, with service workers allowed: no worker, nothing sai
 
 // ---- the list the build makes ----
 
-test("the worker's list: every file of the folder but the worker, each with its hash; the build's identity follows them", () => {
+test("the worker's list: every file of the folder but the worker and the disk's WebAssembly scripts, each with its hash; the build's identity follows them", () => {
   const folder = fs.mkdtempSync(path.join(top, "list-"));
   fs.mkdirSync(path.join(folder, "bin"));
   fs.writeFileSync(path.join(folder, "index.html"), "<p>page</p>");
   fs.writeFileSync(path.join(folder, "bin", "one.wasm"), Buffer.from([0, 97, 115, 109]));
+  fs.writeFileSync(path.join(folder, "bin", "one.wasm.js"), "var wasm = 'AGFzbQ==';");
   fs.writeFileSync(path.join(folder, WORKER), "an older worker");
   const sha = (file) => crypto.createHash("sha256").update(fs.readFileSync(path.join(folder, file))).digest("hex");
   const first = siteList(template, folder);
