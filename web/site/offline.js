@@ -21,6 +21,8 @@ const workers = (() => {
 // Whether this page is run by a worker, of the build it was loaded with.
 const controlled = Boolean(workers && workers.controller);
 let registered = false;
+// Whether a worker now keeps the site (it may not run this page).
+let keeping = false;
 
 // Once the first program has started: the site's files fetched for the cache.
 export function keepOffline() {
@@ -28,7 +30,22 @@ export function keepOffline() {
   registered = true;
   // Not kept (storage refused, workers blocked: then there may be no
   // registration at all): the page works online as before.
-  workers.register("service-worker.js").then((registration) => registration && watch(registration), () => {});
+  workers.register("service-worker.js").then(
+    (registration) => {
+      if (!registration) return;
+      keeping = true;
+      watch(registration);
+    },
+    () => {},
+  );
+}
+
+// Whether a program chosen now may be loaded into this page. Not where a
+// worker keeps the site but does not run this page (the first visit's, once
+// its first program has started): the program's files would come from the
+// network, which may be gone, while a page of its own is the worker's.
+export function loadsHere() {
+  return controlled || !keeping;
 }
 
 function watch(registration) {

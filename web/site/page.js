@@ -13,7 +13,7 @@ import { SiteFolder } from "./storage.js";
 import { KEY_BAR_KEYS, KeyBar } from "./keybar.js";
 import { phase, watchTimes } from "./timing.js";
 import { PARTS } from "./parts.js";
-import { keepOffline } from "./offline.js";
+import { keepOffline, loadsHere } from "./offline.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -599,14 +599,15 @@ function switchProgram(chosen) {
 // again: its scripts, its styles and its terminal are here already, so the
 // program starts the sooner; another chosen later takes the same terminal.
 // A program with a part of its own (the store's files) is a page of its own,
-// and so is any program chosen from its page.
+// and so is any program chosen from its page, or from a page that the worker
+// keeping the site offline does not run (offline.js).
 $("programs").addEventListener("click", (event) => {
   const link = event.target.closest("a");
   if (link === null || event.button !== 0) return;
   if (event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
   const chosen = PROGRAMS.find((p) => p.name === link.closest("li").dataset.name);
   if (!chosen || chosen === program) return;
-  if (program !== null && (part !== null || Object.hasOwn(PARTS, chosen.name))) return;
+  if (program !== null && (part !== null || Object.hasOwn(PARTS, chosen.name) || !loadsHere())) return;
   event.preventDefault();
   history.pushState(null, "", link.href);
   asked = chosen.name;
