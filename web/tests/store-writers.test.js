@@ -33,6 +33,8 @@ function storedIndex(stored) {
 
 test("in a sandboxed frame, where Web Locks and storage are denied, the store and the other programs run", async () => {
   const page = await web.open("");
+  // The list sets its terminal up once idle: that done, its page is ours to replace.
+  await page.waitForFunction(() => document.querySelector("#terminal .xterm") !== null);
   const frameFor = async (program) => {
     await page.setContent(
       `<iframe sandbox="allow-scripts" width="1000" height="800" src="${web.base()}?program=${program}"></iframe>`,
