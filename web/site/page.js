@@ -313,7 +313,7 @@ function ended(current, exitCode) {
   if (current !== run || current.ended) return;
   current.ended = true;
   current.discipline.dispose();
-  current.files.release();
+  dropped = current.files.release();
   try {
     keepFiles(current.module);
   } catch (error) {
@@ -351,14 +351,15 @@ function notStarted(current) {
   if (current !== run || current.ended) return;
   current.ended = true;
   current.discipline.dispose();
-  current.files.release();
+  dropped = current.files.release();
   status = "notStarted";
   showStatus();
   if (part !== null) part.notStarted();
 }
 
-// The last run dropped where it waited: settled once it has given its locks
-// back, before the next run starts.
+// The last run, ended or dropped where it waited: settled once it has given
+// its locks back, before the next run starts (Enter at once after an end
+// would otherwise find the folder still held by the run that ended).
 let dropped = Promise.resolve();
 
 // The run under way dropped where it waits: its files as they are now go on

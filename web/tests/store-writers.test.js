@@ -163,3 +163,31 @@ test("Restart during a slow save: the new run starts once the save has settled, 
   assert.deepEqual(await listed(page), { count: 2, ids: ["b", "d"] });
   await web.close(page);
 });
+
+test("Enter at once after the store ended: the new run waits until the ended one has given the folder back", async () => {
+  const page = await web.open("");
+  // A lock manager slow to give a lock back: once `window.slowRelease` is
+  // set, a released lock is freed 1.5 s late.
+  await page.addInitScript(() => {
+    const request = LockManager.prototype.request;
+    LockManager.prototype.request = function (name, options, callback) {
+      return request.call(this, name, options, (lock) => {
+        const held = callback(lock);
+        if (lock === null || !window.slowRelease) return held;
+        return Promise.resolve(held).then((value) => new Promise((resolve) => setTimeout(() => resolve(value), 1500)));
+      });
+    };
+  });
+  await openStore(page);
+  await page.evaluate(() => (window.slowRelease = true));
+  await add(page, "a", "egy");
+  // Ended by Ctrl-C: the run's lock is then given back by the page alone.
+  await web.press(page, "Control+C");
+  await web.waitForState(page, "ended");
+  await web.press(page, "Enter");
+  await web.waitForScreen(page, (text) => text.endsWith(menu) || text.includes(refused));
+  assert.ok(!(await web.screen(page)).includes(refused), "the new run found the folder held");
+  await page.locator("#terminal textarea").focus();
+  assert.deepEqual(await listed(page), { count: 1, ids: ["a"] });
+  await web.close(page);
+});
