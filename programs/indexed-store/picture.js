@@ -107,7 +107,7 @@ export const picture = {
   draw(state, step, t) {
     const out = [];
     const row = 30;
-    const top = 44;
+    const top = 60;
     const ix = 20;
     const dx = 240;
     out.push(`<text x="${ix}" y="16" class="caption">${t.index}</text>`);
@@ -120,8 +120,8 @@ export const picture = {
     }
     out.push('<g data-index="">');
     out.push(
-      `<g class="cell" data-pos="0" data-count="${state.n}"><rect x="${ix}" y="${top - row}" width="150" height="${row - 4}" rx="3"/>` +
-        `<text x="${ix + 75}" y="${top - row + 18}" class="value">${t.count(state.n)}</text></g>`,
+      `<g class="cell" data-pos="0" data-count="${state.n}"><rect x="${ix}" y="${top - row - 4}" width="150" height="${row - 4}" rx="3"/>` +
+        `<text x="${ix + 75}" y="${top - row + 14}" class="value">${t.count(state.n)}</text></g>`,
     );
     for (let p = 1; p <= 5; ++p) {
       const { slot, key: k } = state.entries[p];

@@ -180,10 +180,10 @@ export function makePlayer(container, { picture, kinds, sources, language }) {
       `<svg xmlns="${SVG}" viewBox="0 0 ${width} ${height}" role="img" aria-labelledby="player-heading">` +
       `${body}</svg>`;
     figure.dataset.at = String(at);
+    figure.dataset.steps = String(steps.length);
     counter.textContent = words.counter(at, steps.length);
     showSource(step ? step.file : files[0], step ? step.line : 0);
-    startButton.disabled = backButton.disabled = at === 0;
-    forwardButton.disabled = endButton.disabled = at === steps.length;
+    showBounds();
     showPlay();
     drawTimes.push(performance.now() - began);
   }
@@ -194,6 +194,13 @@ export function makePlayer(container, { picture, kinds, sources, language }) {
       return;
     }
     said.textContent = words.stepSaid(at, steps.length, picture.say(state, steps[at - 1], texts));
+  }
+
+  // A button with nothing to do where the picture is says so, and keeps the
+  // focus (a disabled one would lose it, and the keys with it).
+  function showBounds() {
+    for (const made of [startButton, backButton]) made.setAttribute("aria-disabled", String(at === 0));
+    for (const made of [forwardButton, endButton]) made.setAttribute("aria-disabled", String(at === steps.length));
   }
 
   const playing = () => !paused && !held;
@@ -306,7 +313,8 @@ export function makePlayer(container, { picture, kinds, sources, language }) {
     // The program went on: back to following it, unless paused.
     if (held && !paused) held = false;
     counter.textContent = words.counter(at, steps.length);
-    forwardButton.disabled = endButton.disabled = at === steps.length;
+    figure.dataset.steps = String(steps.length);
+    showBounds();
     showPlay();
     schedule();
   }
