@@ -210,41 +210,46 @@ test("stepping back and forth: the picture at each step, the step said, the sour
 
 test("a key program followed live: held where the learner steps back until its next step; paused, held", async () => {
   const page = await web.openProgram("ring-puzzle");
-  await web.answer(page, "A gyűrűk száma (1-9):", "4\n");
+  await web.answer(page, "A gyűrűk száma (1-9):", "4");
   const terminal = page.locator("#terminal textarea");
-  const printed = async () => lastRings(await web.screen(page));
-  // The picture at the state the program printed last.
-  const followed = async () => {
+  // The states printed, once the program has printed `count` of them.
+  const states = (text) => text.split("\n").filter((line) => /^[01]{4}$/.test(line));
+  const printed = async (count) => states(await web.waitForScreen(page, (text) => states(text).length === count)).pop();
+  // The picture at `wanted`, within a few ticks of the player.
+  const followed = async (wanted) => {
     const until = Date.now() + 10000;
-    while ((await ringsShown(page)) !== (await printed())) {
-      assert.ok(Date.now() < until, `the picture never followed to ${await printed()}`);
+    while ((await ringsShown(page)) !== wanted) {
+      assert.ok(Date.now() < until, `the picture never followed to ${wanted}: ${await ringsShown(page)}`);
       await page.waitForTimeout(25);
     }
   };
   await pictureShown(page);
-  await followed();
+  await followed(await printed(1));
   await web.press(page, "x");
-  await followed();
+  await followed(await printed(2));
   await web.press(page, "x");
-  await followed();
+  const third = await printed(3);
+  await followed(third);
   // A step back moves the picture only.
   const screen = await web.screen(page);
   await control(page, "back");
-  assert.notEqual(await ringsShown(page), await printed());
+  assert.equal(await ringsShown(page), states(screen)[1]);
   assert.equal(await web.screen(page), screen, "the program is never rewound");
+  await page.waitForTimeout(600);
+  assert.equal(await ringsShown(page), states(screen)[1], "held there");
+  // The next step the program reports brings it back to following.
   await terminal.focus();
   await web.press(page, "x");
-  await followed();
+  await followed(await printed(4));
   // Paused, the picture stays where it is while the program goes on.
   await control(page, "play");
-  const held = await ringsShown(page);
   await terminal.focus();
   await web.press(page, "x");
-  await web.waitForScreen(page, (text) => text !== screen && lastRings(text) !== held);
+  await printed(5);
   await page.waitForTimeout(600);
-  assert.equal(await ringsShown(page), held);
+  assert.equal(await ringsShown(page), states(await web.screen(page))[3]);
   await control(page, "play");
-  await followed();
+  await followed(await printed(5));
   await web.close(page);
 });
 
