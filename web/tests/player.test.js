@@ -292,6 +292,11 @@ test("the switch hides the picture, and the choice is kept; the player comes onl
   await page.locator("#picture").click();
   await pictureShown(page);
   await toEnd(page);
+  // Started again, the picture is the new run's.
+  await page.locator("#restart").click();
+  await web.waitForScreen(page, (text) => text.split(web.ended.hu).length === 3);
+  await toEnd(page);
+  assert.deepEqual(await arrayShown(page), numbers(after_(await web.screen(page), "Rendezés után")));
   await web.close(page);
 
   page = await web.openProgram("base-convert");
