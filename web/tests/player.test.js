@@ -294,7 +294,9 @@ test("the switch hides the picture, and the choice is kept; the player comes onl
   await toEnd(page);
   // Started again, the picture is the new run's.
   await page.locator("#restart").click();
-  await web.waitForScreen(page, (text) => text.split(web.ended.hu).length === 3);
+  await web.waitForState(page, "ended");
+  const again = await position(page);
+  assert.ok(again.at < again.steps, `replayed from its start: ${JSON.stringify(again)}`);
   await toEnd(page);
   assert.deepEqual(await arrayShown(page), numbers(after_(await web.screen(page), "Rendezés után")));
   await web.close(page);
