@@ -25,7 +25,7 @@ const WORDS = {
     end: "A végére",
     speed: "Sebesség",
     perSecond: (n) => `${n} lépés/s`,
-    counter: (at, all) => `${at}. lépés / ${all}`,
+    counter: (at, all) => `lépés: ${at} / ${all}`,
     none: "Még nincs lépés.",
     atStart: "A kezdet, még egy lépés előtt.",
     stepSaid: (at, all, said) => `${at}/${all}: ${said}`,
