@@ -187,7 +187,8 @@ async function freshPage(browser, received) {
   page.on("requestfinished", async (request) => {
     const sizes = await request.sizes().catch(() => null);
     if (!sizes || !received) return;
-    const where = new URL(request.url()).pathname.startsWith("/bin/") ? "program" : "page";
+    // A program's own files: its script and WebAssembly, and its player.
+    const where = /^\/(bin|player)\//.test(new URL(request.url()).pathname) ? "program" : "page";
     received[where] += sizes.responseBodySize;
   });
   return page;

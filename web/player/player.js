@@ -66,11 +66,6 @@ const ICONS = {
 };
 const SVG = "http://www.w3.org/2000/svg";
 
-// Text put into SVG or HTML as it is.
-export function escaped(text) {
-  return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
-}
-
 function element(tag, attributes = {}, text = null) {
   const made = document.createElement(tag);
   for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);

@@ -170,12 +170,14 @@ function showPictureSwitch() {
   document.body.classList.toggle("with-picture", hasPicture() && pictureShown);
 }
 
-// The player's script run, once the program's first prompt has been drawn.
-function loadPlayerSoon() {
+// The player's script run, once the program's first output has been drawn
+// on the screen; `again` where that was long ago (the picture shown again).
+function loadPlayerSoon(again = false) {
   if (!hasPicture() || !pictureShown || playerLoading === program.name) return;
   const name = program.name;
   playerLoading = name;
-  requestAnimationFrame(() =>
+  const drawn = terminal.onRender(() => {
+    drawn.dispose();
     setTimeout(() => {
       scriptRun(`player/${name}.js`).then(
         () => {
@@ -188,8 +190,10 @@ function loadPlayerSoon() {
           if (playerLoading === name) playerLoading = null;
         },
       );
-    }, 0),
-  );
+    }, 0);
+  });
+  // Shown again long after the output: a render now, for the load to follow.
+  if (again) terminal.refresh(0, terminal.rows - 1);
 }
 
 $("picture").addEventListener("click", () => {
@@ -201,7 +205,7 @@ $("picture").addEventListener("click", () => {
   }
   showPictureSwitch();
   if (fitWidth !== null) fitWidth();
-  if (pictureShown && run !== null) loadPlayerSoon();
+  if (pictureShown && run !== null) loadPlayerSoon(true);
 });
 
 // ---- the list ----

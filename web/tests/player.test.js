@@ -8,7 +8,9 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
+const path = require("node:path");
 const web = require("./browser.js");
+const { stepKinds } = require("../player-build.js");
 
 before(web.start);
 after(web.stop);
@@ -192,6 +194,15 @@ test("stepping back and forth: the picture at each step, the step said, the sour
   await web.press(page, "ArrowRight");
   assert.equal(await page.innerHTML("#player .picture"), eleven);
   await web.press(page, "End");
+  assert.equal(await page.innerHTML("#player .picture"), end);
+  // A kind the page does not know, and one this picture does not take, are passed by.
+  const before = await position(page);
+  await page.evaluate((window) => {
+    pageState.run.steps.push([999, 1, 2, 3, "programs/heap-sort/heap_sort.cpp", 1]);
+    pageState.run.steps.push([window, 1, 2, 3, "programs/heap-sort/heap_sort.cpp", 1]);
+    pageState.player.stepped();
+  }, stepKinds(path.join(__dirname, "..", "..", "console", "steps.hpp")).indexOf("window"));
+  assert.deepEqual(await position(page), before);
   assert.equal(await page.innerHTML("#player .picture"), end);
   // Played from the start at the fastest speed: the picture moves, and
   // nothing is said while it plays.
