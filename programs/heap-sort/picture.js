@@ -15,7 +15,7 @@ export const picture = {
       array: "A tömb",
       heapEnd: "a kupac vége",
       sorted: "rendezett",
-      sinking: (x) => `süllyed: ${x}`,
+      sinking: (x, k) => `süllyed: ${x} (${article(k)} ${k}. helyről)`,
       drawn: (i, v) => `${Az(i)} ${i}. hely értéke ${v} (a sorsolás).`,
       moved: (i, v) => `${Az(v)} ${v} ${article(i)} ${i}. helyre kerül.`,
       sift: (k, m, x) => `${Az(x)} ${x} süllyed ${article(k)} ${k}. helyről; a kupac vége ${article(m)} ${m}. hely.`,
@@ -26,7 +26,7 @@ export const picture = {
       array: "The array",
       heapEnd: "the heap's end",
       sorted: "sorted",
-      sinking: (x) => `sinking: ${x}`,
+      sinking: (x, k) => `sinking: ${x} (from place ${k})`,
       drawn: (i, v) => `Place ${i} is ${v} (drawn).`,
       moved: (i, v) => `${v} goes to place ${i}.`,
       sift: (k, m, x) => `${x} sinks from place ${k}; the heap ends at place ${m}.`,
@@ -112,12 +112,11 @@ export const picture = {
       );
     }
     out.push("</g>");
+    // The value that sinks, and where it started: its way is the places lit.
     if (state.sift !== null) {
-      const hole = state.path[state.path.length - 1];
-      const { x, y } = at(hole);
-      out.push(`<text x="${x}" y="${y + 34}" class="sinking">${t.sinking(state.sift.value)}</text>`);
+      out.push(`<text x="8" y="104" class="sinking">${t.sinking(state.sift.value, state.sift.from)}</text>`);
     }
-    return { width, height: 310, body: out.join("") };
+    return { width, height: 292, body: out.join("") };
   },
 
   say(state, step, t) {

@@ -101,7 +101,7 @@ export const picture = {
     for (let i = 0; i < 10; ++i) {
       const v = state.a[i];
       const outside = state.range !== null && (i < state.range.lo || i > state.range.hi);
-      const kind = changed.has(i) ? "changed" : state.pivot !== null && state.pivot.place === i ? "path" : outside ? "done" : "cell";
+      const kind = changed.has(i) ? "changed" : state.pivot !== null && state.pivot.place === i ? "path" : outside ? "outside" : "cell";
       out.push(
         `<g data-place="${i}"${v === null ? "" : ` data-value="${v}"`} class="${kind}">` +
           `<rect x="${x(i)}" y="28" width="${cell - 2}" height="30" rx="3"/>` +
