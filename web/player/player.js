@@ -93,6 +93,7 @@ export function makePlayer(container, { picture, kinds, sources, language }) {
 
   container.replaceChildren();
   const heading = element("h3", { id: "player-heading" });
+  container.setAttribute("aria-labelledby", "player-heading");
   const figure = element("div", { class: "picture" });
   const controls = element("div", { class: "player-controls", role: "group" });
   const button = (name) => {
@@ -203,7 +204,6 @@ export function makePlayer(container, { picture, kinds, sources, language }) {
     const name = playing() ? "pause" : "play";
     playButton.firstChild.innerHTML = ICONS[name];
     playButton.querySelector(".label").textContent = words[name];
-    playButton.setAttribute("aria-pressed", String(playing()));
   }
 
   // ---- the pace ----

@@ -167,7 +167,6 @@ function showPictureSwitch() {
   button.textContent = pictureShown ? text().hidePicture : text().showPicture;
   button.setAttribute("aria-expanded", String(pictureShown));
   $("player").hidden = !hasPicture() || !pictureShown;
-  document.body.classList.toggle("with-picture", hasPicture() && pictureShown);
 }
 
 // The player's script run, once the program's first output has been drawn
