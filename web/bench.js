@@ -173,6 +173,11 @@ const KEY_RUNS = {
 // counted into `received` (the page's and the program's).
 async function freshPage(browser, received) {
   const context = await browser.newContext({ viewport: { width: 1100, height: 900 } });
+  return pageOf(context, received);
+}
+
+// A new tab of `context`, its errors kept and its bytes counted as above.
+async function pageOf(context, received) {
   const page = await context.newPage();
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
@@ -196,12 +201,23 @@ async function done(page, name) {
   await page.context().close();
 }
 
+// Once the site is kept: a worker of the build active for the page's scope.
+async function kept(page) {
+  const active = await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (!registration) return false;
+    await navigator.serviceWorker.ready;
+    return true;
+  });
+  if (!active) throw new Error("the site was not kept: no service worker registered");
+}
+
 const phasesOf = (page) => page.evaluate(() => pageTimes.phases || {});
 
 // One run of a program: chosen in the list by a visitor who has just opened
 // it; then opened afresh by a link (?program=), where its keys are timed;
-// then by the same link again, its files in the browser's cache (asked
-// again, answered 304 as a static host does).
+// then by the same link again, once the site is kept for use offline (its
+// files from the service worker's cache).
 async function oneRun(browser, base, name, received) {
   const chooser = await freshPage(browser, null);
   await chooser.goto(base);
@@ -237,10 +253,20 @@ async function oneRun(browser, base, name, received) {
       await page.waitForTimeout(50);
     }
   }
-  await page.goto(`${base}?program=${name}`);
-  const cached = await firstPrompt(page);
-  phases.cached = await phasesOf(page);
-  await done(page, name);
+  // A returning visitor, in a tab of its own: the site kept for use
+  // offline by then (the service worker's cache filled and the worker
+  // active), so the page and the program come from that cache.
+  await kept(page);
+  if (page.errors.length > 0) throw new Error(`errors on the page of ${name}: ${page.errors.join("; ")}`);
+  await page.close();
+  const again = await pageOf(page.context(), null);
+  await again.goto(`${base}?program=${name}`);
+  const cached = await firstPrompt(again);
+  if (!(await again.evaluate(() => navigator.serviceWorker.controller !== null))) {
+    throw new Error(`${name}: the visit with the site kept was not served by its worker`);
+  }
+  phases.cached = await phasesOf(again);
+  await done(again, name);
   return { chosen, linked, cached, keys, phases };
 }
 
