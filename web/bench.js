@@ -173,11 +173,6 @@ const KEY_RUNS = {
 // counted into `received` (the page's and the program's).
 async function freshPage(browser, received) {
   const context = await browser.newContext({ viewport: { width: 1100, height: 900 } });
-  return pageOf(context, received);
-}
-
-// A new tab of `context`, its errors kept and its bytes counted as above.
-async function pageOf(context, received) {
   const page = await context.newPage();
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
@@ -202,14 +197,24 @@ async function done(page, name) {
 }
 
 // Once the site is kept: a worker of the build active for the page's scope.
-async function kept(page) {
+// (The page registers it once its program has started: `ready` waits for
+// that too.)
+async function kept(page, name) {
   const active = await page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    if (!registration) return false;
-    await navigator.serviceWorker.ready;
+    const registration = await Promise.race([
+      navigator.serviceWorker.ready,
+      new Promise((resolve) => setTimeout(() => resolve(null), 30000)),
+    ]);
+    if (registration === null) return false;
+    const worker = registration.active;
+    if (worker.state !== "activated") {
+      await new Promise((resolve) => {
+        worker.addEventListener("statechange", () => worker.state === "activated" && resolve());
+      });
+    }
     return true;
   });
-  if (!active) throw new Error("the site was not kept: no service worker registered");
+  if (!active) throw new Error(`${name}: the site was not kept for use offline within 30 s`);
 }
 
 const phasesOf = (page) => page.evaluate(() => pageTimes.phases || {});
@@ -253,20 +258,18 @@ async function oneRun(browser, base, name, received) {
       await page.waitForTimeout(50);
     }
   }
-  // A returning visitor, in a tab of its own: the site kept for use
-  // offline by then (the service worker's cache filled and the worker
-  // active), so the page and the program come from that cache.
-  await kept(page);
-  if (page.errors.length > 0) throw new Error(`errors on the page of ${name}: ${page.errors.join("; ")}`);
-  await page.close();
-  const again = await pageOf(page.context(), null);
-  await again.goto(`${base}?program=${name}`);
-  const cached = await firstPrompt(again);
-  if (!(await again.evaluate(() => navigator.serviceWorker.controller !== null))) {
+  // A returning visitor: the site kept for use offline by then (the service
+  // worker's cache filled and the worker active), so the page and the
+  // program come from that cache. (The same tab: a new one is a new renderer
+  // process, whose start the bench does not judge; docs/web.md.)
+  await kept(page, name);
+  await page.goto(`${base}?program=${name}`);
+  const cached = await firstPrompt(page);
+  if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) {
     throw new Error(`${name}: the visit with the site kept was not served by its worker`);
   }
-  phases.cached = await phasesOf(again);
-  await done(again, name);
+  phases.cached = await phasesOf(page);
+  await done(page, name);
   return { chosen, linked, cached, keys, phases };
 }
 
