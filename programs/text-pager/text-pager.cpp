@@ -10,7 +10,6 @@
 constexpr const char* kFajl = "text-pager.cpp";
 constexpr int kLapSorai = 20;
 constexpr std::size_t kBlokk = 4096;
-
 // A line's place in the whole file as a step's int, which wraps past its range.
 int Hely(long long sor) { return static_cast<int>(sor); }
 
