@@ -30,7 +30,8 @@ enum class StepKind : int {
   freed,      // a: the index position the entry left, b: its slot, now spare
   renumber,   // a: an index position, b: the slot number written into it
   write,      // a: the slot of the data file written, b: its key's first byte
-  window,     // a..b: the first and last places shown, c: the number of places
+  window,     // a..b: the first and last places shown, c: the number of places (in a file listed
+              // as it is read: the lines listed so far)
   entry,      // a: an index position, b: its number (the count at 0, else a slot), c: its key's
               // first byte; reported for every position when the index is replaced whole
   tally,      // a: a byte's value, b: its count now (1: now seen), c: the place in the line counted
