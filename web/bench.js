@@ -205,12 +205,33 @@ async function done(page, name) {
   await page.context().close();
 }
 
+// Once the site is kept: a worker of the build active for the page's scope.
+// (The page registers it once its program has started: `ready` waits for
+// that too.)
+async function kept(page, name) {
+  const active = await page.evaluate(async () => {
+    const registration = await Promise.race([
+      navigator.serviceWorker.ready,
+      new Promise((resolve) => setTimeout(() => resolve(null), 30000)),
+    ]);
+    if (registration === null) return false;
+    const worker = registration.active;
+    if (worker.state !== "activated") {
+      await new Promise((resolve) => {
+        worker.addEventListener("statechange", () => worker.state === "activated" && resolve());
+      });
+    }
+    return true;
+  });
+  if (!active) throw new Error(`${name}: the site was not kept for use offline within 30 s`);
+}
+
 const phasesOf = (page) => page.evaluate(() => pageTimes.phases || {});
 
 // One run of a program: chosen in the list by a visitor who has just opened
 // it; then opened afresh by a link (?program=), where its keys are timed;
-// then by the same link again, its files in the browser's cache (asked
-// again, answered 304 as a static host does).
+// then by the same link again, once the site is kept for use offline (its
+// files from the service worker's cache).
 async function oneRun(browser, base, name, received) {
   const chooser = await freshPage(browser, null);
   await chooser.goto(base);
@@ -247,8 +268,16 @@ async function oneRun(browser, base, name, received) {
     }
   }
   const step = await stepDrawn(page);
+  // A returning visitor: the site kept for use offline by then (the service
+  // worker's cache filled and the worker active), so the page and the
+  // program come from that cache. (The same tab: a new one is a new renderer
+  // process, whose start the bench does not judge; docs/web.md.)
+  await kept(page, name);
   await page.goto(`${base}?program=${name}`);
   const cached = await firstPrompt(page);
+  if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) {
+    throw new Error(`${name}: the visit with the site kept was not served by its worker`);
+  }
   phases.cached = await phasesOf(page);
   await done(page, name);
   return { chosen, linked, cached, keys, phases, step };

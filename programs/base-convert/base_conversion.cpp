@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "console/steps.hpp"
+
 namespace {
 
 constexpr char kDigitTable[] = "0123456789ABCDEF";
@@ -13,6 +15,7 @@ void Konvertal(int number, int base, DigitBuffer& digits) {
   // At least once, so that 0 gives the digit 0.
   do {
     digits[p] = kDigitTable[number % base];
+    REPORT_STEP(divide, number, base, number % base);
     ++p;
     number /= base;
   } while (number > 0);
@@ -23,6 +26,7 @@ void Konvertal(int number, int base, DigitBuffer& digits) {
   std::size_t right = p - 1;
   while (left < right) {
     std::swap(digits[left], digits[right]);
+    REPORT_STEP(swap, static_cast<int>(left), static_cast<int>(right), 0);
     ++left;
     --right;
   }

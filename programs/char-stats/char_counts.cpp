@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "console/steps.hpp"
+
 namespace {
 
 constexpr std::size_t kByteValues = 256;
@@ -18,13 +20,16 @@ void Statisztika(const Line& line, ParTabla& pairs, std::uint8_t& pair_count) {
   std::size_t length = 0;
   while (length < line.size() - 1 && line[length] != '\0') ++length;
   for (std::size_t i = 0; i < length; ++i) {
-    ++counters[static_cast<unsigned char>(line[i])];
+    const auto byte = static_cast<unsigned char>(line[i]);
+    ++counters[byte];
+    REPORT_STEP(tally, byte, counters[byte], static_cast<int>(i));
   }
 
   pair_count = 0;
   for (std::size_t v = 0; v < kByteValues; ++v) {
     if (counters[v] != 0) {
       pairs[pair_count] = Par{static_cast<char>(v), counters[v]};
+      REPORT_STEP(pair, pair_count, static_cast<int>(v), counters[v]);
       ++pair_count;
     }
   }

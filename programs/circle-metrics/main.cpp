@@ -3,11 +3,13 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
+#include "console/steps.hpp"
 #include "extended/extended.hpp"
 
 namespace {
 // The double nearest to 3.14, not the float one: the printed digits differ.
 constexpr double kPi = 3.14;
+using console::step_real;
 }  // namespace
 
 int main() {
@@ -26,6 +28,7 @@ int main() {
   // tie between two floats that the extended one just misses (radius 1925).
   const float area = extended::to_float(extended::mul(square, kPi));
   const float circumference = extended::to_float(extended::mul(twice, kPi));
+  REPORT_STEP(circle, step_real(radius), step_real(area), step_real(circumference));
   std::printf("Terület:%0.2f\n", static_cast<double>(area));
   std::printf("Kerület:%0.2f\n", static_cast<double>(circumference));
   return 0;

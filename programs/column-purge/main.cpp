@@ -5,6 +5,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
+#include "console/steps.hpp"
 #include "matrix.hpp"
 
 int main() {
@@ -18,11 +19,13 @@ int main() {
       !console::ask_int(oszlopok, INT_MIN, kMaxOszlop, "Oszlopok száma (1-%d):", kMaxOszlop)) {
     return console::leave_at_end_of_input();
   }
+  REPORT_STEP(table, sorok, oszlopok, 0);
   for (int i = 1; i <= sorok; ++i) {
     for (int j = 1; j <= oszlopok; ++j) {
       if (!console::ask_int(matrix[i - 1][j - 1], INT_MIN, INT_MAX, "%d. sor %d. elem:", i, j)) {
         return console::leave_at_end_of_input();
       }
+      REPORT_STEP(cell, i - 1, j - 1, matrix[i - 1][j - 1]);
     }
   }
 

@@ -5,6 +5,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
+#include "console/steps.hpp"
 #include "mean_deviation.hpp"
 
 int main() {
@@ -20,6 +21,7 @@ int main() {
     if (!console::ask_int(values[k - 1], INT_MIN, INT_MAX, "%d. adat:", k)) {
       return console::leave_at_end_of_input();
     }
+    REPORT_STEP(set, k - 1, values[k - 1], 0);
   }
 
   float mean = 0.0f;

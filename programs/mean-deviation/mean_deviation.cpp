@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "console/steps.hpp"
 #include "extended/extended.hpp"
 
 void Szamol(const std::array<int, kMaxValues>& values, int count, float& mean, float& deviation) {
@@ -15,6 +16,7 @@ void Szamol(const std::array<int, kMaxValues>& values, int count, float& mean, f
   }
   // The extended quotient, rounded to the float stored.
   mean = extended::to_float(extended::div(sum, count));
+  REPORT_STEP(mean, count, console::step_real(mean), 0);
 
   sum = 0.0f;
   for (int i = 0; i < count; ++i) {
@@ -28,4 +30,5 @@ void Szamol(const std::array<int, kMaxValues>& values, int count, float& mean, f
   // Rounded to double for pow, not to single precision.
   const double variance = extended::to_double(extended::div(sum, count));
   deviation = static_cast<float>(std::pow(variance, 0.5));
+  REPORT_STEP(deviation, console::step_real(deviation), 0, 0);
 }

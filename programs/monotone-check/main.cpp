@@ -4,6 +4,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
+#include "console/steps.hpp"
 
 int main() {
   console::start_program(console::Encoding::utf8);
@@ -14,6 +15,7 @@ int main() {
       !console::ask_real(current, "1. adat:")) {
     return console::leave_at_end_of_input();
   }
+  REPORT_STEP(real, 0, console::step_real(current), 0);
 
   // Neighbours are compared as they come, as floats; every value is still asked
   // for after a decrease, so the dialogue does not depend on the answers.
@@ -23,7 +25,11 @@ int main() {
   for (int k = 1; k < count;) {
     ++k;
     if (!console::ask_real(current, "%d. adat:", k)) return console::leave_at_end_of_input();
-    if (previous > current) monotone = false;
+    REPORT_STEP(real, k - 1, console::step_real(current), 0);
+    if (previous > current) {
+      monotone = false;
+      REPORT_STEP(fall, k - 1, 0, 0);
+    }
     previous = current;
   }
 

@@ -4,6 +4,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
+#include "console/steps.hpp"
 #include "extended/extended.hpp"
 
 int main() {
@@ -24,11 +25,13 @@ int main() {
     if (!console::ask_real(value, "%d. adat:", k)) {
       return console::leave_at_end_of_input();
     }
+    REPORT_STEP(real, k - 1, console::step_real(value), 0);
     if (value > 0.0f) {
       ++positives;
       // Added at extended precision, stored back in the float.
       sum = extended::to_float(extended::add(sum, value));
       if (positives == 1 || value > maximum) maximum = value;
+      REPORT_STEP(positive, k - 1, positives, console::step_real(maximum));
     }
   }
 
@@ -38,6 +41,7 @@ int main() {
   }
   // The extended quotient, rounded to the float stored.
   const float average = extended::to_float(extended::div(sum, positives));
+  REPORT_STEP(mean, positives, console::step_real(average), 0);
   std::printf("A pozitív adatok maximuma:%0.2f\n", static_cast<double>(maximum));
   std::printf("A pozitív adatok átlaga:%0.2f\n", static_cast<double>(average));
   return 0;

@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/drawn_numbers.hpp"
-#include "tests/support/lines.hpp"
 #include "tests/support/step_log.hpp"
 
 namespace {
@@ -18,7 +16,10 @@ namespace {
 using console::StepKind;
 using testing_support::WrittenStep;
 
+const std::string kBefore = "Rendezés előtt";
+const std::string kAfter = "Rendezés után";
 constexpr int kCount = 10;
+constexpr int kLargest = 20;  // drawn from 0 to 20
 constexpr int kStackSize = 4;
 
 struct Range {
@@ -62,16 +63,11 @@ TEST(Steps, ReplayedTheyEndAsPrinted) {
   for (const std::string input : {"", "5\n3 4\n"}) {
     SCOPED_TRACE("input \"" + input + "\"");
     std::vector<WrittenStep> steps;
-    const testing_support::RunResult run =
-        testing_support::run_with_steps(STEPS_PROGRAM_PATH, input, "", steps);
-    ASSERT_TRUE(run.exited && run.status == 0) << run.err;
-    const std::vector<std::string> lines = testing_support::lines_of(run.out);
-    ASSERT_EQ(lines.size(), 4u) << run.out;
-    std::vector<int> drawn;
-    std::vector<int> sorted;
-    ASSERT_TRUE(testing_support::parse_numbers(lines[1], drawn)) << lines[1];
-    ASSERT_TRUE(testing_support::parse_numbers(lines[3], sorted)) << lines[3];
-    testing_support::expect_steps_where_reported(steps);
+    testing_support::DrawnAndSorted run;
+    ASSERT_NO_FATAL_FAILURE(testing_support::run_drawing_with_steps(
+        STEPS_PROGRAM_PATH, input, kBefore, kAfter, kCount, kLargest, steps, run));
+    const std::vector<int>& drawn = run.drawn;
+    const std::vector<int>& sorted = run.sorted;
 
     std::array<int, kCount> a{};
     std::vector<Range> stack;

@@ -6,6 +6,7 @@
 
 #include "console/answer_input.hpp"
 #include "console/program.hpp"
+#include "console/steps.hpp"
 #include "exact_sum.hpp"
 
 namespace {
@@ -40,6 +41,7 @@ int main() {
   if (!console::ask_int(uzlet_szam, INT_MIN, kMaxUzlet, "Üzletek száma (1-%d):", kMaxUzlet)) {
     return console::leave_at_end_of_input();
   }
+  REPORT_STEP(table, uzlet_szam, termek_szam, 0);
 
   for (int k = 1; k <= termek_szam; ++k) {
     Termek& termek = termekek[k - 1];
@@ -48,6 +50,7 @@ int main() {
     if (!console::ask_int(termek.Egysegar, INT_MIN, INT_MAX, "Egységára:")) {
       return console::leave_at_end_of_input();
     }
+    REPORT_STEP(set, k - 1, termek.Egysegar, 0);
   }
 
   for (int s = 1; s <= uzlet_szam; ++s) {
@@ -58,6 +61,7 @@ int main() {
                             "%s:", termekek[k - 1].Nev.data())) {
         return console::leave_at_end_of_input();
       }
+      REPORT_STEP(cell, s - 1, k - 1, uzlet.Mennyiseg[k - 1]);
     }
   }
 
@@ -66,6 +70,7 @@ int main() {
     uzlet.Tartozas = Osszeg{};
     for (int k = 1; k <= termek_szam; ++k) {
       Hozzaad(uzlet.Tartozas, uzlet.Mennyiseg[k - 1], termekek[k - 1].Egysegar);
+      REPORT_STEP(add, s - 1, k - 1, 0);
     }
   }
 

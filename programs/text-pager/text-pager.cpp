@@ -5,15 +5,20 @@
 
 #include "console/key_input.hpp"
 #include "console/program.hpp"
+#include "console/steps.hpp"
 
 constexpr const char* kFajl = "text-pager.cpp";
 constexpr int kLapSorai = 20;
 constexpr std::size_t kBlokk = 4096;
+// A line's place in the whole file as a step's int, which wraps past its range.
+int Hely(long long sor) { return static_cast<int>(sor); }
 
 int main() {
   console::start_program(console::Encoding::utf8);
   // Only the place on the page matters, so even a huge file cannot overflow it.
   int sor = 0;
+  long long elso = 0;   // the page's first line in the whole file, for the steps
+  bool csonka = false;  // whether the last line written lacks its line break
   std::FILE* f = std::fopen(kFajl, "r");
   if (f == nullptr) {
     std::fprintf(stderr,
@@ -36,11 +41,18 @@ int main() {
       if (sor == 0) {
         std::fwrite(blokk.data() + kiirva, 1, i + 1 - kiirva, stdout);
         kiirva = i + 1;
+        REPORT_STEP(window, Hely(elso), Hely(elso + kLapSorai - 1), Hely(elso + kLapSorai));
+        elso += kLapSorai;
         console::_getch();
       }
     }
     std::fwrite(blokk.data() + kiirva, 1, hossz - kiirva, stdout);
+    if (hossz > 0) csonka = blokk[hossz - 1] != '\n';
   } while (hossz == blokk.size());
+  const int maradek = sor + (csonka ? 1 : 0);  // after the last page, an unended line too
+  if (maradek > 0) {
+    REPORT_STEP(window, Hely(elso), Hely(elso + maradek - 1), Hely(elso + maradek));
+  }
   if (sor != 0) console::_getch();
   std::fclose(f);
   return 0;

@@ -177,10 +177,10 @@ struct WebFigures {
   double step = 5;            // ms; the ceiling is 48
 };
 
-const std::vector<std::string> kWebKeyPrograms = {"paged-list", "ring-puzzle", "text-pager"};
-
 // JSON of every listed program but those `left_out`, with the figures of
 // `changed`, and with the figures named in `missing` ("NAME FIELD") left out.
+// Every program has a key figure: the bench judges it only for the programs
+// whose keys it drives (its own table), and passes it by for the others.
 std::string web_figures(const std::map<std::string, WebFigures>& changed,
                         const std::vector<std::string>& left_out,
                         const std::vector<std::string>& missing = {}) {
@@ -198,11 +198,8 @@ std::string web_figures(const std::map<std::string, WebFigures>& changed,
     std::vector<std::pair<std::string, double>> fields = {{"bytes", f.bytes},
                                                           {"firstPrompt", f.first_prompt},
                                                           {"cached", f.cached},
-                                                          {"step", f.step}};
-    if (std::find(kWebKeyPrograms.begin(), kWebKeyPrograms.end(), p.name) !=
-        kWebKeyPrograms.end()) {
-      fields.push_back({"key", f.key});
-    }
+                                                          {"step", f.step},
+                                                          {"key", f.key}};
     std::string object;
     for (const auto& [field, value] : fields) {
       if (std::find(missing.begin(), missing.end(), p.name + " " + field) != missing.end()) {

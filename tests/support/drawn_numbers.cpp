@@ -27,7 +27,11 @@ bool parse_numbers(const std::string& line, std::vector<int>& numbers) {
 
 void run_drawing(const std::string& program, const std::string& input, const std::string& before,
                  const std::string& after, std::size_t count, int largest, DrawnAndSorted& run) {
-  auto result = run_program(program, input);
+  read_drawing(run_program(program, input), before, after, count, largest, run);
+}
+
+void read_drawing(const RunResult& result, const std::string& before, const std::string& after,
+                  std::size_t count, int largest, DrawnAndSorted& run) {
   ASSERT_TRUE(result.exited);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");

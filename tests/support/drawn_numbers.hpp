@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/program_run.hpp"
+
 namespace testing_support {
 
 // The numbers of a line in which every number has one or two digits and is
@@ -24,6 +26,10 @@ struct DrawnAndSorted {
 // cannot be taken apart.
 void run_drawing(const std::string& program, const std::string& input, const std::string& before,
                  const std::string& after, std::size_t count, int largest, DrawnAndSorted& run);
+
+// What run_drawing expects of a run and takes apart, for a run made otherwise.
+void read_drawing(const RunResult& result, const std::string& before, const std::string& after,
+                  std::size_t count, int largest, DrawnAndSorted& run);
 
 // The numbers a run seeded with `seed` draws: the generator's next `count`
 // values, each reduced modulo `modulus`, in the order drawn. The generator is

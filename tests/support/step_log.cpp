@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -80,6 +82,26 @@ std::vector<WrittenStep> steps_of(const std::vector<WrittenStep>& steps,
     if (std::find(kinds.begin(), kinds.end(), step.kind) != kinds.end()) chosen.push_back(step);
   }
   return chosen;
+}
+
+void run_drawing_with_steps(const std::string& program, const std::string& input,
+                            const std::string& before, const std::string& after, std::size_t count,
+                            int largest, std::vector<WrittenStep>& steps, DrawnAndSorted& run) {
+  const RunResult result = run_with_steps(program, input, "", steps);
+  ASSERT_NO_FATAL_FAILURE(read_drawing(result, before, after, count, largest, run));
+  expect_steps_where_reported(steps);
+}
+
+float real_of(int bits) {
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+std::string two_decimals(int bits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%0.2f", static_cast<double>(real_of(bits)));
+  return text;
 }
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/steps.hpp"
+#include "tests/support/drawn_numbers.hpp"
 #include "tests/support/program_run.hpp"
 
 namespace testing_support {
@@ -31,5 +32,17 @@ void expect_steps_where_reported(const std::vector<WrittenStep>& steps);
 // The steps of the kinds given, in order.
 std::vector<WrittenStep> steps_of(const std::vector<WrittenStep>& steps,
                                   std::initializer_list<console::StepKind> kinds);
+
+// Runs a test build that draws numbers and prints them before and after
+// putting them in order, as run_drawing does, reads its steps and expects them
+// where reported. Fails fatally when the output cannot be taken apart.
+void run_drawing_with_steps(const std::string& program, const std::string& input,
+                            const std::string& before, const std::string& after, std::size_t count,
+                            int largest, std::vector<WrittenStep>& steps, DrawnAndSorted& run);
+
+// A real number a step carries (console::step_real), and as a program prints
+// it with two decimals ("%0.2f").
+float real_of(int bits);
+std::string two_decimals(int bits);
 
 }  // namespace testing_support

@@ -71,8 +71,10 @@ self.addEventListener("message", (event) => {
 
 // The site's own files from the cache; anything else (another address, a
 // query to a file) from the network, as the page asked.
+let opened = null;  // the build's cache, opened once for the worker's life
 async function kept(file) {
-  const cached = await (await caches.open(CACHE)).match(address(file));
+  opened ??= caches.open(CACHE);
+  const cached = await (await opened).match(address(file));
   if (cached) return cached;
   // Missing only where the browser dropped the cache: taken again, if the
   // server still has this build's.
