@@ -1,0 +1,131 @@
+// mean-deviation's picture beside its terminal (its program.txt names it,
+// picture:): the values read, as points on a line; then their mean, and one
+// standard deviation either side of it, as the program prints them. From
+// the program's steps only (web/player/player.js says how).
+
+// A real a step carries: the bits of the single-precision value the program
+// holds, read back exactly.
+function real(bits) {
+  const view = new DataView(new ArrayBuffer(4));
+  view.setInt32(0, bits);
+  return view.getFloat32(0);
+}
+
+// A real as the program prints it ("%0.2f"): rounded from its exact binary
+// value, a tie to the even digit, as printf does (toFixed rounds a tie up).
+function printed(bits) {
+  const x = real(bits);
+  if (Number.isNaN(x)) return bits < 0 ? "-nan" : "nan";
+  if (!Number.isFinite(x)) return x < 0 ? "-inf" : "inf";
+  const exponent = (bits >>> 23) & 0xff;
+  const fraction = BigInt(bits & 0x7fffff);
+  const significand = exponent === 0 ? fraction : fraction | 0x800000n;
+  const power = (exponent === 0 ? 1 : exponent) - 150;  // x = significand * 2^power
+  let hundredths;
+  if (power >= 0) {
+    hundredths = (significand * 100n) << BigInt(power);
+  } else {
+    const whole = 1n << BigInt(-power);
+    hundredths = (significand * 100n) / whole;
+    const twice = 2n * ((significand * 100n) % whole);
+    if (twice > whole || (twice === whole && hundredths % 2n === 1n)) hundredths += 1n;
+  }
+  const digits = hundredths.toString().padStart(3, "0");
+  return `${bits < 0 ? "-" : ""}${digits.slice(0, -2)}.${digits.slice(-2)}`;
+}
+
+const article = (n) => (/^(5|1(...)*$)/.test(String(n)) ? "az" : "a");
+const Az = (n) => (article(n) === "az" ? "Az" : "A");
+
+export const picture = {
+  takes: ["set", "mean", "deviation"],
+  texts: {
+    hu: {
+      title: "Az átlag és a szórás",
+      values: (n) => `${n} adat`,
+      mean: (m) => `átlag: ${m}`,
+      deviation: (d) => `szórás: ${d}`,
+      set: (k, v) => `${Az(k)} ${k}. adat ${v}.`,
+      meanSaid: (n, m) => `${n} adat átlaga ${m}.`,
+      deviationSaid: (d) => `A szórás ${d}: a sáv az átlagtól egy szórásnyira ér mindkét oldalon.`,
+    },
+    en: {
+      title: "The mean and the deviation",
+      values: (n) => `${n} values`,
+      mean: (m) => `mean: ${m}`,
+      deviation: (d) => `deviation: ${d}`,
+      set: (k, v) => `Value ${k} is ${v}.`,
+      meanSaid: (n, m) => `The mean of ${n} values is ${m}.`,
+      deviationSaid: (d) => `The deviation is ${d}: the band reaches one deviation either side of the mean.`,
+    },
+  },
+
+  start() {
+    return { values: [], mean: null, deviation: null, lit: -1 };
+  },
+
+  apply(state, step) {
+    state.lit = -1;
+    if (step.kind === "set") {
+      state.values[step.a] = step.b;
+      state.lit = step.a;
+    } else if (step.kind === "mean") {
+      state.mean = step.b;
+    } else {
+      state.deviation = step.a;
+    }
+  },
+
+  draw(state, step, t) {
+    const out = [];
+    const left = 20;
+    const right = 340;
+    const axis = 90;
+    const mean = state.mean === null ? null : real(state.mean);
+    const deviation = state.deviation === null ? null : real(state.deviation);
+    const ends = state.values.filter((v) => v !== undefined);
+    if (mean !== null && Number.isFinite(mean)) ends.push(mean);
+    if (deviation !== null && Number.isFinite(deviation) && mean !== null) ends.push(mean - deviation, mean + deviation);
+    let low = Math.min(...ends, 0);
+    let high = Math.max(...ends, 0);
+    if (high - low < 1) high = low + 1;
+    const x = (v) => left + ((v - low) / (high - low)) * (right - left);
+    out.push(`<text x="${left}" y="16" class="caption">${t.values(state.values.length)}</text>`);
+    if (deviation !== null && mean !== null && Number.isFinite(deviation)) {
+      const from = x(mean - deviation);
+      out.push(`<rect x="${from}" y="${axis - 34}" width="${x(mean + deviation) - from}" height="52" class="band"/>`);
+    }
+    out.push(`<line x1="${left - 6}" y1="${axis}" x2="${right + 6}" y2="${axis}" class="axis"/>`);
+    for (const v of [low, high]) {
+      out.push(`<text x="${x(v)}" y="${axis + 34}" class="index">${v}</text>`);
+    }
+    if (low < 0 && high > 0) out.push(`<text x="${x(0)}" y="${axis + 34}" class="index">0</text>`);
+    out.push('<g data-values="">');
+    state.values.forEach((v, k) => {
+      // Equal values stacked, so that each shows.
+      const below = state.values.slice(0, k).filter((w) => w === v).length;
+      out.push(
+        `<g class="${k === state.lit ? "changed" : "cell"}" data-place="${k + 1}" data-value="${v}">` +
+          `<circle cx="${x(v)}" cy="${axis - 8 - below * 10}" r="5"/></g>`,
+      );
+    });
+    out.push("</g>");
+    const said = [];
+    if (mean !== null) {
+      out.push(`<line x1="${x(mean)}" y1="${axis - 40}" x2="${x(mean)}" y2="${axis + 20}" class="mean"/>`);
+      said.push(` data-mean="${printed(state.mean)}"`);
+    }
+    if (deviation !== null) said.push(` data-deviation="${printed(state.deviation)}"`);
+    out.push(`<g data-result=""${said.join("")}>`);
+    if (mean !== null) out.push(`<text x="${left}" y="154" class="sinking">${t.mean(printed(state.mean))}</text>`);
+    if (deviation !== null) out.push(`<text x="${left + 170}" y="154" class="sinking">${t.deviation(printed(state.deviation))}</text>`);
+    out.push("</g>");
+    return { width: 360, height: 166, body: out.join("") };
+  },
+
+  say(state, step, t) {
+    if (step.kind === "set") return t.set(step.a + 1, step.b);
+    if (step.kind === "mean") return t.meanSaid(step.a, printed(step.b));
+    return t.deviationSaid(printed(step.a));
+  },
+};
