@@ -161,6 +161,7 @@ const RUNS = [
   { name: "mean-deviation" },
   { name: "mean-deviation", answers: ["3", "1", "2", "2"] },
   { name: "mean-deviation", answers: ["2", "2147483647", "-2147483648"] },
+  { name: "mean-deviation", answers: ["8", "1", "0", "0", "0", "0", "0", "0", "0"] },  // a mean of 0.125: a tie, to even
   { name: "positive-stats" },
   { name: "positive-stats", answers: ["3", "-1", "0", "-0.5"] },  // none positive
   { name: "positive-stats", answers: ["0"] },  // no value, no step
