@@ -96,17 +96,15 @@ export const picture = {
       out.push(`<rect x="${from}" y="${axis - 34}" width="${x(mean + deviation) - from}" height="52" class="band"/>`);
     }
     out.push(`<line x1="${left - 6}" y1="${axis}" x2="${right + 6}" y2="${axis}" class="axis"/>`);
-    for (const v of [low, high]) {
-      out.push(`<text x="${x(v)}" y="${axis + 34}" class="index">${v}</text>`);
-    }
-    if (low < 0 && high > 0) out.push(`<text x="${x(0)}" y="${axis + 34}" class="index">0</text>`);
     out.push('<g data-values="">');
     state.values.forEach((v, k) => {
       // Equal values stacked, so that each shows.
       const below = state.values.slice(0, k).filter((w) => w === v).length;
       out.push(
         `<g class="${k === state.lit ? "changed" : "cell"}" data-place="${k + 1}" data-value="${v}">` +
-          `<circle cx="${x(v)}" cy="${axis - 8 - below * 10}" r="5"/></g>`,
+          `<circle cx="${x(v)}" cy="${axis - 8 - below * 10}" r="5"/>` +
+          (below === 0 ? `<text x="${x(v)}" y="${axis + 16}" class="index">${v}</text>` : "") +
+          "</g>",
       );
     });
     out.push("</g>");

@@ -68,24 +68,28 @@ export const picture = {
 
   draw(state, step, t) {
     const out = [];
-    const col = 58;
     const row = 24;
-    const left = 64;
+    const left = 70;
     const top = 44;
     const at = state.at || {};
-    const x = (k) => left + k * col;
-    const right = x(state.products) + 8;
+    // Each column as wide as its longest number, so that every digit shows.
+    const wide = (texts, least) => Math.max(least, ...texts.map((v) => String(v ?? "").length * 8.5 + 12));
+    const widths = state.prices.map((p, k) => wide([p, ...state.q.map((q) => q[k])], 40));
+    const x = [left];
+    for (const w of widths) x.push(x[x.length - 1] + w + 4);
+    const right = x[state.products] + 8;
+    const debtWidth = wide(state.debts, 60);
     const box = (kind, attrs, bx, by, w, text) =>
       `<g class="${kind}"${attrs}><rect x="${bx}" y="${by}" width="${w}" height="${row - 4}" rx="3"/>` +
       `<text x="${bx + w / 2}" y="${by + 15}" class="value small">${text}</text></g>`;
-    out.push(`<text x="4" y="${top - 4}" class="caption">${t.price}</text>`);
+    out.push(`<text x="4" y="${top - 8}" class="caption">${t.price}</text>`);
     for (let k = 0; k < state.products; ++k) {
-      out.push(`<text x="${x(k) + col / 2 - 2}" y="14" class="index">${t.product(k + 1)}</text>`);
+      out.push(`<text x="${x[k] + widths[k] / 2}" y="14" class="index">${t.product(k + 1)}</text>`);
       const p = state.prices[k];
       const lit = at.price === k || (at.added && at.product === k);
-      out.push(box(lit ? "changed" : "cell", ` data-price="${k}"`, x(k), top - 22, col - 4, p === null ? "" : p));
+      out.push(box(lit ? "changed" : "cell", ` data-price="${k}"`, x[k], top - 22, widths[k], p === null ? "" : p));
     }
-    out.push(`<text x="${right + 60}" y="${top + 14}" class="index">${t.debt}</text>`);
+    out.push(`<text x="${right + debtWidth / 2}" y="${top + 14}" class="index">${t.debt}</text>`);
     out.push('<g data-debts="">');
     for (let s = 0; s < state.shops; ++s) {
       const y = top + 8 + s * row;
@@ -94,13 +98,13 @@ export const picture = {
         const v = state.q[s][k];
         const lit = at.shop === s && at.product === k;
         const kind = lit ? "changed" : k < state.added[s] ? "done" : "cell";
-        out.push(box(kind, "", x(k), y + 12, col - 4, v === null ? "" : v));
+        out.push(box(kind, "", x[k], y + 12, widths[k], v === null ? "" : v));
       }
       const kind = at.added && at.shop === s ? "changed" : state.added[s] === state.products ? "done" : "cell";
-      out.push(box(kind, ` data-shop="${s + 1}" data-debt="${state.debts[s]}"`, right, y + 12, 120, state.debts[s]));
+      out.push(box(kind, ` data-shop="${s + 1}" data-debt="${state.debts[s]}"`, right, y + 12, debtWidth, state.debts[s]));
     }
     out.push("</g>");
-    return { width: Math.max(360, right + 126), height: top + 24 + state.shops * row, body: out.join("") };
+    return { width: Math.max(360, right + debtWidth + 6), height: top + 24 + state.shops * row, body: out.join("") };
   },
 
   say(state, step, t) {

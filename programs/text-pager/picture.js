@@ -52,7 +52,7 @@ export const picture = {
     for (let i = 0; i < state.n; ++i) {
       const shown = i >= state.s && i <= state.e;
       out.push(
-        `<g class="${shown ? "path" : "done"}" data-line="${i + 1}">` +
+        `<g class="${shown ? "path" : "done"} strip" data-line="${i + 1}">` +
           `<rect x="70" y="${y(i)}" width="180" height="${Math.max(row - 1, 1)}" rx="0"/></g>`,
       );
       if (i % 10 === 0 || i === state.n - 1) {
