@@ -228,11 +228,40 @@ async function kept(page, name) {
 
 const phasesOf = (page) => page.evaluate(() => pageTimes.phases || {});
 
+// A program's declared dialogue (dialogue: in its program.txt) as a learner
+// types it, for a program that reads answers: each answer's characters,
+// Enter for a line feed and Esc for \e, its escapes read as printf '%b'
+// reads them (docs/developing.md), its bytes in the program's encoding.
+function dialogueKeys(name, encoding) {
+  const declared = fs.readFileSync(path.join(__dirname, "..", "programs", name, "program.txt"), "utf8");
+  const found = /^dialogue:[ \t]*(.*)$/m.exec(declared);
+  const escapes = { n: 10, r: 13, t: 9, e: 27, 0: 0, "\\": 92 };
+  const bytes = [];
+  for (const answer of (found === null ? "" : found[1]).split(/[ \t]+/).filter((a) => a !== "")) {
+    for (let i = 0; i < answer.length; ++i) {
+      if (answer[i] !== "\\") {
+        bytes.push(...Buffer.from(answer[i], "utf8"));
+      } else if (answer[++i] === "x") {
+        bytes.push(parseInt(answer.slice(i + 1, i + 3), 16));
+        i += 2;
+      } else if (Object.hasOwn(escapes, answer[i])) {
+        bytes.push(escapes[answer[i]]);
+      } else {
+        throw new Error(`${name}: its dialogue has an escape \\${answer[i]} the bench does not know`);
+      }
+    }
+  }
+  const text = new TextDecoder(encoding === "cp1250" ? "windows-1250" : "utf-8").decode(Uint8Array.from(bytes));
+  return text.split(/(\n|\x1b)/).filter((k) => k !== "")
+    .map((k) => (k === "\n" ? { key: "Enter" } : k === "\x1b" ? { key: "Escape" } : { text: k }));
+}
+
 // One run of a program: chosen in the list by a visitor who has just opened
 // it; then opened afresh by a link (?program=), where its keys are timed;
 // then by the same link again, once the site is kept for use offline (its
 // files from the service worker's cache).
-async function oneRun(browser, base, name, received) {
+async function oneRun(browser, base, program, received) {
+  const { name } = program;
   const chooser = await freshPage(browser, null);
   await chooser.goto(base);
   // The list as a visitor sees it, its page's own work done: a click
@@ -266,6 +295,15 @@ async function oneRun(browser, base, name, received) {
       keys.push(await page.evaluate((n) => pageTimes.keys[n], before));
       await page.waitForTimeout(50);
     }
+  } else if (program.picture !== "" && program.input === "answers") {
+    // Such a program reports its steps as it is answered: its declared
+    // dialogue typed first, to its end, so that there are steps to draw.
+    await page.locator("#terminal textarea").focus();
+    for (const key of dialogueKeys(name, program.encoding)) {
+      if (key.key) await page.keyboard.press(key.key);
+      else await page.keyboard.type(key.text);
+    }
+    await page.waitForFunction(() => document.body.dataset.state !== "running", null, { timeout: 10000 });
   }
   const step = await stepDrawn(page);
   // A returning visitor: the site kept for use offline by then (the service
@@ -332,7 +370,8 @@ async function measure(programs) {
     const received = { page: 0, program: 0 };
     let firstLoad = true;
     const phases = { chosen: [], linked: [], cached: [] };
-    for (const { name } of programs) {
+    for (const program of programs) {
+      const { name } = program;
       const chosen = [];
       const linked = [];
       const cached = [];
@@ -340,7 +379,7 @@ async function measure(programs) {
       const steps = [];
       for (let run = 0; run < options.runs; ++run) {
         const counted = { page: 0, program: 0 };
-        const result = await oneRun(browser, base, name, counted);
+        const result = await oneRun(browser, base, program, counted);
         if (run === 0) {
           if (firstLoad) received.page = counted.page;
           firstLoad = false;
