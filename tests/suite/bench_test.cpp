@@ -213,10 +213,11 @@ std::string web_figures(const std::map<std::string, WebFigures>& changed,
 }
 
 testing_support::RunResult web_bench(const std::vector<std::string>& options,
-                                     const std::string& figures) {
+                                     const std::string& figures,
+                                     const std::string& bench = SUITE_SOURCE_DIR "/web/bench.js") {
   testing_support::TempDir dir;
   testing_support::write_file(dir.file("figures.json"), figures);
-  std::vector<std::string> args = {SUITE_SOURCE_DIR "/web/bench.js"};
+  std::vector<std::string> args = {bench};
   args.insert(args.end(), options.begin(), options.end());
   args.insert(args.end(), {"--figures", dir.file("figures.json")});
   return testing_support::run_program(SUITE_NODE_COMMAND, "", "", std::chrono::seconds(60), args);
@@ -279,13 +280,6 @@ TEST(WebBenchCheck, FailsForAFigureOverItsCeilingOrMissingAndSaysWhich) {
        {},
        1,
        "bench: heap-sort: a step drawn: 48.1 ms, over its ceiling 48 ms\n"},
-      // Judged only where the program has a picture to draw it in.
-      {"a slow step of a program without a picture",
-       {{"base-convert", {.step = 100}}},
-       {},
-       {},
-       0,
-       ""},
       {"a program with a picture without its step figure",
        {},
        {},
@@ -304,12 +298,58 @@ TEST(WebBenchCheck, FailsForAFigureOverItsCeilingOrMissingAndSaysWhich) {
        {},
        1,
        "bench: column-purge: .js + .wasm: missing\n"
-       "bench: column-purge: chosen to first prompt: missing\n"},
+       "bench: column-purge: chosen to first prompt: missing\n"
+       "bench: column-purge: a step drawn: missing\n"},
   };
   for (const auto& c : cases) {
     auto r = web_bench({"--check"}, web_figures(c.changed, c.left_out, c.missing));
     EXPECT_TRUE(r.exited) << c.what;
     EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(r.err, c.err) << c.what;
+  }
+}
+
+// A step drawn is judged only where a program declares a picture to draw it
+// in: a made-up source tree, the bench beside two declarations, one with a
+// picture and one without (every program of the real tree has one).
+TEST(WebBenchCheck, JudgesAStepDrawnOnlyWhereAPictureIsDeclared) {
+  if (std::string(SUITE_NODE_COMMAND).empty()) GTEST_SKIP() << "no node at configure time";
+  namespace fs = std::filesystem;
+  testing_support::TempDir tree;
+  fs::create_directories(tree.file("web"));
+  for (const char* file : {"bench.js", "serve.js"}) {
+    fs::copy_file(std::string(SUITE_SOURCE_DIR "/web/") + file, tree.file("web/") + file);
+  }
+  for (const auto& [name, declared] :
+       {std::pair{"drawn", "picture: picture.js\n"}, std::pair{"plain", ""}}) {
+    fs::create_directories(tree.file("programs/") + name);
+    testing_support::write_file(tree.file("programs/") + name + "/program.txt",
+                                std::string("input: answers\n") + declared);
+  }
+  const std::string within = R"({"bytes": 1000, "firstPrompt": 50, "cached": 50, "key": 5)";
+  struct Case {
+    std::string what;
+    std::string drawn;
+    std::string plain;
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"both slow, only the one with a picture judged", "100", "100", 1,
+       "bench: drawn: a step drawn: 100 ms, over its ceiling 48 ms\n"},
+      {"both missing, only the one with a picture judged", "", "", 1,
+       "bench: drawn: a step drawn: missing\n"},
+      {"the one with a picture within", "48", "100", 0, ""},
+  };
+  for (const auto& c : cases) {
+    auto figure = [&](const std::string& step) {
+      return within + (step.empty() ? "" : ", \"step\": " + step) + "}";
+    };
+    auto r = web_bench({"--check"},
+                       "{\"drawn\": " + figure(c.drawn) + ", \"plain\": " + figure(c.plain) + "}",
+                       tree.file("web/bench.js"));
+    EXPECT_TRUE(r.exited) << c.what;
+    EXPECT_EQ(r.status, c.status) << c.what << r.out;
     EXPECT_EQ(r.err, c.err) << c.what;
   }
 }
