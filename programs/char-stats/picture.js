@@ -17,7 +17,7 @@ export const picture = {
       title: "A jelek darabszáma",
       counted: (n) => `eddig ${n} jel számolva`,
       pairs: "a kiírt párok",
-      tally: (i, c, n) => `${Az(i)} ${i}. jel ${c}: ${n === 1 ? "először látott" : `${n}. előfordulása`}.`,
+      tally: (i, c, n) => `${Az(i)} ${i}. jel: ${c}, ${article(n)} ${n}. előfordulása.`,
       pair: (k, c, n) => `${Az(k)} ${k}. pár: ${c}, ${n} db.`,
     },
     en: {

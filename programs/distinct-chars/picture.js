@@ -19,7 +19,7 @@ export const picture = {
       refused: "nem megfelelő sztring",
       ok: (i, c) => `${Az(i)} ${i}. bájt, ${c}, 128 alatti: rendben.`,
       bad: (i, b) => `${Az(i)} ${i}. bájt ${b}, nem 128 alatti: a sztring nem megfelelő.`,
-      tally: (i, c, n) => `${Az(i)} ${i}. helyen ${c} először: ${n} különböző eddig.`,
+      tally: (i, c, n) => `${Az(i)} ${i}. helyen először fordul elő ${c}: eddig ${n} különböző.`,
     },
     en: {
       title: "The distinct characters",

@@ -19,7 +19,7 @@ export const picture = {
       table: (s, k) => `${s} üzlet és ${k} termék.`,
       set: (k, p) => `${Az(k)} ${k}. termék egységára ${p}.`,
       cell: (s, k, q) => `${Az(s)} ${s}. üzlet ${q} darabot kapott ${article(k)} ${k}. termékből.`,
-      add: (s, q, p, d) => `${Az(s)} ${s}. üzlet tartozásához: ${q} × ${p}; most ${d}.`,
+      add: (s, q, p, d) => `${Az(s)} ${s}. üzlet tartozásához hozzáadva ${q} × ${p}, így most ${d}.`,
     },
     en: {
       title: "The shops' debts",

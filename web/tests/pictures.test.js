@@ -50,8 +50,8 @@ const PICTURES = {
       // The whole source listed, the last page on the screen above the end.
       const lines = web.pagerSource().slice(0, -1);
       const first = Math.floor((lines.length - 1) / 20) * 20 + 1;
-      const shown = printedAfter(screen, null).map((line) => line.trimEnd());
-      assert.deepEqual(shown.slice(-(lines.length - first + 1)), lines.slice(first - 1).map((l) => l.trimEnd()).filter((l) => l !== ""));
+      const page = lines.slice(first - 1).map((line) => line.trimEnd()).filter((line) => line !== "");
+      assert.deepEqual(printedAfter(screen, null).slice(-page.length), page);
       return { lines: String(lines.length), first: String(first), last: String(lines.length) };
     },
     drawn: (page) => drawn(page, "[data-file]", ["lines", "first", "last"]),
