@@ -15,7 +15,8 @@
 # SUITE_PROGRAM_NAMES (in name order) and, for each name,
 # SUITE_PROGRAM_<name>_ABOUT, _ABOUT_HU, _ENCODING (utf-8 or cp1250), _INPUT
 # (keys or answers), _KEYS, _READS and _CREATES (lists), _PAGE (the script of
-# its folder the page adds under its terminal, or empty) and _DECLARATION (the
+# its folder the page adds under its terminal, or empty), _PICTURE (the script
+# of its folder that draws its steps beside the terminal, or empty) and _DECLARATION (the
 # file's path). A script runs it alone, as the tests do:
 #
 #   cmake -DPROGRAMS_DIR=<folder> -DOUTPUT_DIR=<folder> -P cmake/ProgramList.cmake
@@ -23,7 +24,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.25)
 endif()
 set(SUITE_PROGRAM_KEYS about about-hu encoding input keys prints-reals reads creates dialogue
-                       bench-dialogue page)
+                       bench-dialogue page picture)
 
 # _suite_dialogue(<where> <value> <c> <list>): a dialogue's answers, separated
 # by blanks and written with the escapes \n \r \t \e \0 \\ \xHH, as C++
@@ -266,6 +267,14 @@ function(suite_read_programs folder output)
     if(NOT PAGE STREQUAL "" AND NOT EXISTS ${entry}/${PAGE})
       message(FATAL_ERROR "${where}: its page part is ${PAGE}, which its folder lacks")
     endif()
+    # Its steps drawn beside the terminal: a script of its folder, by its name there.
+    if(GIVEN_PICTURE AND NOT PICTURE MATCHES "^[A-Za-z0-9_-]+\\.js$")
+      message(FATAL_ERROR "${where}: 'picture: ${PICTURE}': picture takes the name of a script of "
+                          "its folder (NAME.js)")
+    endif()
+    if(NOT PICTURE STREQUAL "" AND NOT EXISTS ${entry}/${PICTURE})
+      message(FATAL_ERROR "${where}: its picture is ${PICTURE}, which its folder lacks")
+    endif()
     if(GIVEN_BENCH_DIALOGUE AND BENCH_DIALOGUE STREQUAL "")
       message(FATAL_ERROR "${where}: an empty bench-dialogue (leave it out: the dialogue is the bench's)")
     endif()
@@ -300,14 +309,14 @@ function(suite_read_programs folder output)
                         "{${quoted_CREATES}}, {${dialogue_c}}, {${bench_c}}},\n")
     string(APPEND page "  { name: \"${name}\", encoding: \"${ENCODING}\", input: \"${INPUT}\", "
                        "keys: [${quoted_keys}], en: \"${about}\", hu: \"${about_hu}\", "
-                       "page: \"${PAGE}\" },\n")
+                       "page: \"${PAGE}\", picture: \"${PICTURE}\" },\n")
     list(JOIN KEYS " " keys_line)
     list(JOIN READS " " reads_line)
     list(JOIN CREATES " " creates_line)
     foreach(row "about\t${ABOUT}" "about-hu\t${ABOUT_HU}" "encoding\t${ENCODING}"
                 "input\t${INPUT}" "keys\t${keys_line}" "prints-reals\t${PRINTS_REALS}"
                 "reads\t${reads_line}" "creates\t${creates_line}" "dialogue\t${dialogue_listed}"
-                "bench-dialogue\t${bench_listed}" "page\t${PAGE}")
+                "bench-dialogue\t${bench_listed}" "page\t${PAGE}" "picture\t${PICTURE}")
       string(APPEND list_file "${name}\t${row}\n")
     endforeach()
 
@@ -319,6 +328,7 @@ function(suite_read_programs folder output)
     set(SUITE_PROGRAM_${name}_READS ${READS} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_CREATES ${CREATES} PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_PAGE "${PAGE}" PARENT_SCOPE)
+    set(SUITE_PROGRAM_${name}_PICTURE "${PICTURE}" PARENT_SCOPE)
     set(SUITE_PROGRAM_${name}_DECLARATION ${file} PARENT_SCOPE)
   endforeach()
   set(SUITE_PROGRAM_NAMES ${names} PARENT_SCOPE)

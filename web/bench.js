@@ -11,21 +11,24 @@
 // from the program being asked for (?program=NAME, as a click in the list
 // asks) to its first text on the screen, and the same by a link opened again
 // with the files cached; for the key programs the time from a key's keydown
-// to the screen's change; and where the time to the first prompt went (the
-// page's phases, web/site/timing.js). Times are the page's own
+// to the screen's change; for a program with a picture the time the player
+// takes to draw a step (web/player/player.js), its script counted in the
+// program's bytes; and where the time to the first prompt went (the page's
+// phases, web/site/timing.js). Times are the page's own
 // (performance.now()), the median of N runs (5).
 //
 // Each figure is shown beside its target, and whether it meets it. With
 // --check it fails when a program's files exceed 200 KB, or when a time is
 // past its ceiling in CI (the machine is shared and noisy: 900 ms to the
-// first prompt, three times the key's frame), or when a judged figure is
-// missing.
+// first prompt, three times the frame for a key and for a step drawn), or
+// when a judged figure is missing.
 //
 // With --figures FILE nothing is served or measured: the judged figures are
 // read from FILE, JSON of each program's { "bytes", "firstPrompt" (ms from
-// being chosen), "key" (ms, for the key programs measured), and shown only,
-// "cached" (ms, by a link with the files cached) }, the programs being those
-// of the source tree's programs/ folder, and judged as measured ones are.
+// being chosen), "key" (ms, for the key programs measured), "step" (ms, a
+// step drawn, for a program whose declaration names a picture), and shown
+// only, "cached" (ms, by a link with the files cached) }, the programs being
+// those of the source tree's programs/ folder, and judged as measured ones are.
 "use strict";
 const fs = require("node:fs");
 const path = require("node:path");
@@ -43,7 +46,8 @@ const FIRST_PROMPT_TARGET = 100;  // ms
 const FIRST_PROMPT_CEILING = 900;  // ms
 const CACHED_TARGET = 150;  // ms
 const KEY_TARGET = 16;  // ms, a frame
-const CEILING = 3;  // times the target, for the key
+const STEP_TARGET = 16;  // ms, a frame: a step drawn by the player
+const CEILING = 3;  // times the target, for the key and the step
 
 function usage(message) {
   console.error(`bench: ${message}\nusage: node web/bench.js [--check] [--runs N] [SITE]`);
@@ -107,7 +111,10 @@ function declaredPrograms() {
     .readdirSync(folder)
     .filter((name) => fs.existsSync(path.join(folder, name, "program.txt")))
     .sort()
-    .map((name) => ({ name }));
+    .map((name) => {
+      const picture = /^picture:[ \t]*(\S+)/m.exec(fs.readFileSync(path.join(folder, name, "program.txt"), "utf8"));
+      return { name, picture: picture === null ? "" : picture[1] };
+    });
 }
 
 // The programs as the site lists them (programs.js, made by the build).
@@ -134,7 +141,7 @@ function filesOnDisk(programs) {
     for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
       const full = path.join(folder, entry.name);
       if (entry.isDirectory()) {
-        if (full !== path.join(options.site, "bin")) walk(full);
+        if (full !== path.join(options.site, "bin") && full !== path.join(options.site, "player")) walk(full);
       } else if (!entry.name.endsWith(".map")) {
         const bytes = fileBytes(full);
         page.size += bytes.size;
@@ -147,8 +154,9 @@ function filesOnDisk(programs) {
   for (const { name } of programs) {
     // A program without its script is missing, never 0 bytes.
     each[name] = { size: fs.existsSync(path.join(options.site, "bin", `${name}.js`)) ? 0 : null, gzip: 0 };
-    for (const suffix of [".js", ".wasm"]) {
-      const file = path.join(options.site, "bin", name + suffix);
+    // Its player too, where it has a picture: loaded with it only.
+    for (const file of [".js", ".wasm"].map((suffix) => path.join(options.site, "bin", name + suffix))
+      .concat(path.join(options.site, "player", `${name}.js`))) {
       if (!fs.existsSync(file) || each[name].size === null) continue;
       const bytes = fileBytes(file);
       each[name].size += bytes.size;
@@ -179,7 +187,8 @@ async function freshPage(browser, received) {
   page.on("requestfinished", async (request) => {
     const sizes = await request.sizes().catch(() => null);
     if (!sizes || !received) return;
-    const where = new URL(request.url()).pathname.startsWith("/bin/") ? "program" : "page";
+    // A program's own files: its script and WebAssembly, and its player.
+    const where = /^\/(bin|player)\//.test(new URL(request.url()).pathname) ? "program" : "page";
     received[where] += sizes.responseBodySize;
   });
   return page;
@@ -258,6 +267,7 @@ async function oneRun(browser, base, name, received) {
       await page.waitForTimeout(50);
     }
   }
+  const step = await stepDrawn(page);
   // A returning visitor: the site kept for use offline by then (the service
   // worker's cache filled and the worker active), so the page and the
   // program come from that cache. (The same tab: a new one is a new renderer
@@ -270,7 +280,31 @@ async function oneRun(browser, base, name, received) {
   }
   phases.cached = await phasesOf(page);
   await done(page, name);
-  return { chosen, linked, cached, keys, phases };
+  return { chosen, linked, cached, keys, phases, step };
+}
+
+// For a program with a picture: the player's time to draw a step, from the
+// button to the picture laid out anew (the median over its steps, at most
+// 30, from the start), or null without a player.
+async function stepDrawn(page) {
+  const has = await page.evaluate((name) => PROGRAMS.find((p) => p.name === name).picture !== "",
+                                  new URL(page.url()).searchParams.get("program"));
+  if (!has) return null;
+  await page.waitForSelector("#player .picture svg", { timeout: 10000 });
+  return page.evaluate(() => {
+    const button = (name) => document.querySelector(`#player [data-control="${name}"]`);
+    const figure = document.querySelector("#player .picture");
+    button("start").click();
+    const times = [];
+    for (let i = 0; i < 30 && Number(figure.dataset.at) < Number(figure.dataset.steps); ++i) {
+      const began = performance.now();
+      button("forward").click();
+      void figure.getBoundingClientRect().height;  // laid out
+      times.push(performance.now() - began);
+    }
+    times.sort((a, b) => a - b);
+    return times.length === 0 ? null : times[times.length >> 1];
+  });
 }
 
 const kb = (bytes) => `${(bytes / KB).toFixed(1)} KB`;
@@ -303,6 +337,7 @@ async function measure(programs) {
       const linked = [];
       const cached = [];
       const keys = [];
+      const steps = [];
       for (let run = 0; run < options.runs; ++run) {
         const counted = { page: 0, program: 0 };
         const result = await oneRun(browser, base, name, counted);
@@ -316,6 +351,7 @@ async function measure(programs) {
         cached.push(result.cached);
         for (const way of Object.keys(phases)) phases[way].push(result.phases[way]);
         keys.push(...result.keys);
+        if (result.step !== null) steps.push(result.step);
       }
       const files = disk.each[name];
       const figure = {
@@ -330,6 +366,7 @@ async function measure(programs) {
         figure.key = median(keys.map((k) => k.shown));
         figure.keyShown = `${ms(figure.key)} (in the buffer ${ms(median(keys.map((k) => k.parsed)))})`;
       }
+      if (steps.length > 0) figure.step = median(steps);
       figures[name] = figure;
     }
     page = `${kb(disk.page.size)} (gzip ${kb(disk.page.gzip)}, sent ${kb(received.page)})`;
@@ -387,7 +424,7 @@ function rowsOf(programs, figures, page) {
     rows.push([figure, missing ? "missing" : shown, target === null ? "-" : format(target), met,
                ceiling === null ? "-" : format(ceiling), over, message]);
   };
-  for (const { name } of programs) {
+  for (const { name, picture } of programs) {
     const f = figures[name] || {};
     row(`${name}: .js + .wasm`, f.bytes, f.bytesShown || (given(f.bytes) ? kb(f.bytes) : "-"),
         BYTES_TARGET, BYTES_TARGET, kb, exactBytes);
@@ -403,6 +440,10 @@ function rowsOf(programs, figures, page) {
     if (KEY_RUNS[name]) {
       row(`${name}: key to screen`, f.key, f.keyShown || (given(f.key) ? ms(f.key) : "-"),
           KEY_TARGET, CEILING * KEY_TARGET, ms, exactMs);
+    }
+    if (picture) {
+      row(`${name}: a step drawn`, f.step, given(f.step) ? ms(f.step) : "-", STEP_TARGET,
+          CEILING * STEP_TARGET, ms, exactMs);
     }
   }
   if (page !== null) row("the page (its files, xterm.js)", 0, page, null, null, kb);

@@ -166,13 +166,15 @@ TEST(BenchCheck, RefusesToRunAProgramWhereTheFileItReadsIsNot) {
 }
 
 // The web bench's figures, as --figures takes them: each program's bytes,
-// its time to the first prompt, a key program's key to screen, and (shown,
-// not judged) by a link with the files cached.
+// its time to the first prompt, a key program's key to screen, a step drawn
+// (judged for a program that declares a picture, given for every one), and
+// (shown, not judged) by a link with the files cached.
 struct WebFigures {
   double bytes = 150 * 1024;  // the ceiling is 200 KB
   double first_prompt = 400;  // ms; the target is 100, the ceiling 900
   double key = 20;            // ms; the ceiling is 48
   double cached = 120;        // ms; the target is 150, no ceiling
+  double step = 5;            // ms; the ceiling is 48
 };
 
 // JSON of every listed program but those `left_out`, with the figures of
@@ -193,8 +195,11 @@ std::string web_figures(const std::map<std::string, WebFigures>& changed,
     if (std::find(left_out.begin(), left_out.end(), p.name) != left_out.end()) continue;
     auto found = changed.find(p.name);
     const WebFigures f = found == changed.end() ? WebFigures{} : found->second;
-    std::vector<std::pair<std::string, double>> fields = {
-        {"bytes", f.bytes}, {"firstPrompt", f.first_prompt}, {"cached", f.cached}, {"key", f.key}};
+    std::vector<std::pair<std::string, double>> fields = {{"bytes", f.bytes},
+                                                          {"firstPrompt", f.first_prompt},
+                                                          {"cached", f.cached},
+                                                          {"step", f.step},
+                                                          {"key", f.key}};
     std::string object;
     for (const auto& [field, value] : fields) {
       if (std::find(missing.begin(), missing.end(), p.name + " " + field) != missing.end()) {
@@ -262,6 +267,31 @@ TEST(WebBenchCheck, FailsForAFigureOverItsCeilingOrMissingAndSaysWhich) {
        1,
        "bench: base-convert: .js + .wasm: 300000 bytes, over its ceiling 204800 bytes\n"
        "bench: ring-puzzle: key to screen: 100 ms, over its ceiling 48 ms\n"},
+      {"a step drawn at the ceiling, three times 16 ms",
+       {{"heap-sort", {.step = 48}}},
+       {},
+       {},
+       0,
+       ""},
+      {"a step drawn a tenth of a millisecond later",
+       {{"heap-sort", {.step = 48.1}}},
+       {},
+       {},
+       1,
+       "bench: heap-sort: a step drawn: 48.1 ms, over its ceiling 48 ms\n"},
+      // Judged only where the program has a picture to draw it in.
+      {"a slow step of a program without a picture",
+       {{"base-convert", {.step = 100}}},
+       {},
+       {},
+       0,
+       ""},
+      {"a program with a picture without its step figure",
+       {},
+       {},
+       {"quick-sort step"},
+       1,
+       "bench: quick-sort: a step drawn: missing\n"},
       {"a key program without its key figure",
        {},
        {},

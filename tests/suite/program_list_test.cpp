@@ -170,8 +170,9 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
     std::vector<std::string> files;
     std::string list;
     std::string table;
-    // The page's entry of it ends so: its part of the page, none by default.
-    std::string page_end = "page: \"\" },\n];\n";
+    // The page's entry of it ends so: its part of the page and its picture,
+    // none by default.
+    std::string page_end = "page: \"\", picture: \"\" },\n];\n";
   };
   // Every line of a Windows checkout ends in CR LF: no value keeps the CR.
   std::string crlf =
@@ -200,7 +201,8 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
                {"creates", "c.dat"},
                {"dialogue", "1\\x0a x"},
                {"bench-dialogue", "1\\x0a x"},
-               {"page", ""}}),
+               {"page", ""},
+               {"picture", ""}}),
        "{\"adder\"s, \"adds two numbers; then stops\"s, \"összead \\\"két\\\" számot\"s, "
        "\"cp1250\"s, \"keys\"s, {\"pgdn\", \"esc\", \"1\"}, true, {\"a.txt\"s, \"b.txt\"s}, "
        "{\"c.dat\"s}, {\"1\\012\"s, \"x\"s}, {\"1\\012\"s, \"x\"s}},\n"},
@@ -221,7 +223,8 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
             {"creates", ""},
             {"dialogue", "1\\x0a \\x1b[6~ \\x00P \\x20A a\\x5cb\\x0d\\x09 \\x00~\\x22\\x3f"},
             {"bench-dialogue", "1\\x0a \\x1b[6~ \\x00P \\x20A a\\x5cb\\x0d\\x09 \\x00~\\x22\\x3f"},
-            {"page", ""}}),
+            {"page", ""},
+            {"picture", ""}}),
        "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
        "{\"1\\012\"s, \"\\033[6~\"s, \"\\000P\"s, \"\\040A\"s, \"a\\134b\\015\\011\"s, "
        "\"\\000~\\042\\077\"s}, "
@@ -240,7 +243,8 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
                {"creates", ""},
                {"dialogue", "1\\x0a 2\\x0a"},
                {"bench-dialogue", "0\\x0a"},
-               {"page", ""}}),
+               {"page", ""},
+               {"picture", ""}}),
        "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
        "{\"1\\012\"s, \"2\\012\"s}, {\"0\\012\"s}},\n"},
       {"an empty dialogue, and so the bench's",
@@ -256,7 +260,8 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
                {"creates", ""},
                {"dialogue", ""},
                {"bench-dialogue", ""},
-               {"page", ""}}),
+               {"page", ""},
+               {"picture", ""}}),
        "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
        "{}, {}},\n"},
       // A script of its folder that the page adds under its terminal: for
@@ -274,10 +279,30 @@ TEST(ProgramReader, ReadsEveryKeyAndWritesTheTables) {
                {"creates", ""},
                {"dialogue", ""},
                {"bench-dialogue", ""},
-               {"page", "view-2.js"}}),
+               {"page", "view-2.js"},
+               {"picture", ""}}),
        "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
        "{}, {}},\n",
-       "page: \"view-2.js\" },\n];\n"},
+       "page: \"view-2.js\", picture: \"\" },\n];\n"},
+      // A script of its folder that draws its steps beside the terminal.
+      {"a picture",
+       kPlain + "dialogue:\npicture: heap_2.js\n",
+       {"heap_2.js"},
+       listed({{"about", "adds"},
+               {"about-hu", "összead"},
+               {"encoding", "utf-8"},
+               {"input", "answers"},
+               {"keys", ""},
+               {"prints-reals", "no"},
+               {"reads", ""},
+               {"creates", ""},
+               {"dialogue", ""},
+               {"bench-dialogue", ""},
+               {"page", ""},
+               {"picture", "heap_2.js"}}),
+       "{\"adder\"s, \"adds\"s, \"összead\"s, \"utf-8\"s, \"answers\"s, {}, false, {}, {}, "
+       "{}, {}},\n",
+       "page: \"\", picture: \"heap_2.js\" },\n];\n"},
   };
   for (const auto& c : cases) {
     Read r = read(c.declaration, c.files);
@@ -337,6 +362,9 @@ TEST(ProgramReader, RefusesWhatItCannotRead) {
       {kPlain + "dialogue:\npage:\n", "'page: ': page takes the name of a script"},
       {kPlain + "dialogue:\npage: ../web/site/page.js\n", "page takes the name of a script"},
       {kPlain + "dialogue:\npage: view.css\n", "page takes the name of a script"},
+      {kPlain + "dialogue:\npicture: missing.js\n",
+       "its picture is missing.js, which its folder lacks"},
+      {kPlain + "dialogue:\npicture: ../heap.js\n", "picture takes the name of a script"},
   };
   for (const auto& c : cases) {
     Read r = read(c.text);

@@ -90,8 +90,10 @@ function showTexts() {
     $("run-description").textContent = program[language];
     $("how").textContent = program.input === "keys" ? t.keys(keysNamed(program.keys)) : t.answers;
     showStatus();
+    showPictureSwitch();
   }
   if (part !== null) part.showTexts(language);
+  if (player !== null) player.showTexts(language);
 }
 
 $("language").addEventListener("click", () => {
@@ -136,6 +138,73 @@ $("reader").addEventListener("click", () => {
   }
   if (terminal !== null) terminal.options.screenReaderMode = reader;
   showReader();
+});
+
+// ---- the picture ----
+
+// A program whose declaration names a picture has its steps drawn beside
+// its terminal by a player of its own (web/player/player.js), a script
+// loaded only with such a program, once its first prompt is on the screen,
+// so that the prompt comes no later for it. Shown at first; the switch
+// hides it, and the choice is kept, as the language is.
+function storedPicture() {
+  try {
+    return localStorage.getItem("picture") !== "hidden";
+  } catch {
+    return true;  // storage refused (a file page, private mode)
+  }
+}
+
+let pictureShown = storedPicture();
+let player = null;  // the player made, once its script has run
+let playerLoading = null;  // the name of the program whose player is loading or loaded
+
+const hasPicture = () => program !== null && program.picture !== "";
+
+function showPictureSwitch() {
+  const button = $("picture");
+  button.hidden = !hasPicture();
+  button.textContent = pictureShown ? text().hidePicture : text().showPicture;
+  button.setAttribute("aria-expanded", String(pictureShown));
+  $("player").hidden = !hasPicture() || !pictureShown;
+}
+
+// The player's script run, once the program's first output has been drawn
+// on the screen; `again` where that was long ago (the picture shown again).
+function loadPlayerSoon(again = false) {
+  if (!hasPicture() || !pictureShown || playerLoading === program.name) return;
+  const name = program.name;
+  playerLoading = name;
+  const drawn = terminal.onRender(() => {
+    drawn.dispose();
+    setTimeout(() => {
+      scriptRun(`player/${name}.js`).then(
+        () => {
+          if (program === null || program.name !== name || player !== null) return;
+          player = window.PLAYERS[name]($("player"), { language });
+          if (run !== null) player.run(run.steps);
+        },
+        (error) => {
+          console.warn(error);
+          if (playerLoading === name) playerLoading = null;
+        },
+      );
+    }, 0);
+  });
+  // Shown again long after the output: a render now, for the load to follow.
+  if (again) terminal.refresh(0, terminal.rows - 1);
+}
+
+$("picture").addEventListener("click", () => {
+  pictureShown = !pictureShown;
+  try {
+    localStorage.setItem("picture", pictureShown ? "shown" : "hidden");
+  } catch {
+    // kept for this page only
+  }
+  showPictureSwitch();
+  if (fitWidth !== null) fitWidth();
+  if (pictureShown && run !== null) loadPlayerSoon(true);
 });
 
 // ---- the list ----
@@ -393,9 +462,18 @@ function start() {
     },
   });
   terminal.loadAddon(discipline);
-  const current = { discipline, module: null, files: null, ended: false, ctrlC: false, refused: new Set() };
+  const current = {
+    discipline,
+    module: null,
+    files: null,
+    ended: false,
+    ctrlC: false,
+    refused: new Set(),
+    steps: [],  // as the program reported them: [kind, a, b, c, file, line]
+  };
   current.files = SiteFolder.forRun(current, () => notStarted(current));
   run = current;
+  if (player !== null) player.run(current.steps);
   showRefused();
   status = "running";
   showStatus();
@@ -404,7 +482,10 @@ function start() {
     page: true,
     write(fd, bytes) {
       phase("output");
-      if (run === current) terminal.write(bytes);
+      if (run === current) {
+        terminal.write(bytes);
+        loadPlayerSoon();
+      }
       return 0;
     },
     read: (what, size) => discipline.read(what, size),
@@ -415,6 +496,14 @@ function start() {
     keep: current.files.keep,
     lock: current.files.lock,
   };
+  // Its steps (console/steps_web.cpp), kept for its picture, where it has one.
+  if (hasPicture()) {
+    host.step = (kind, a, b, c, file, line) => {
+      if (run !== current) return;
+      current.steps.push([kind, a, b, c, file, line]);
+      if (player !== null) player.stepped();
+    };
+  }
   // main is called here, as an asynchronous call, rather than at start-up:
   // only so does its end come back once it has waited for the page.
   const chosen = program;
@@ -563,6 +652,7 @@ function openProgram() {
   for (const link of document.querySelectorAll("#programs a[aria-current]")) link.removeAttribute("aria-current");
   const current = document.querySelector(`#programs li[data-name="${program.name}"] a`);
   if (current) current.setAttribute("aria-current", "page");
+  showPictureSwitch();
   setUpTerminal();
   // As wide as it is shown.
   fitWidth();
@@ -591,6 +681,9 @@ function switchProgram(chosen) {
   kept.clear();
   keyBar.dispose();
   keyBar = null;
+  player = null;
+  playerLoading = null;
+  $("player").replaceChildren();
   terminal.reset();
   program = chosen;
   openProgram();
@@ -641,6 +734,9 @@ window.pageState = {
   },
   get run() {
     return run;
+  },
+  get player() {
+    return player;
   },
 };
 

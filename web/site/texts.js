@@ -43,6 +43,8 @@ export const TEXTS = {
         "Elkészült az oldal új változata. Akkor lép életbe, amikor az oldal egyik lapon sincs már " +
         "nyitva, vagy most, a gombbal: ekkor az oldal minden lapja újratöltődik, a futó program újraindul.",
       useNewVersion: "Az új változat használata",
+      showPicture: "A kép mutatása",
+      hidePicture: "A kép elrejtése",
     },
     keyBar: {
       bar: "Billentyűk, érintőképernyőhöz",
@@ -93,6 +95,8 @@ export const TEXTS = {
         "A new version of the page is ready. It takes over once no tab has the page open, or now, " +
         "with the button: every tab of the page then reloads, and the program running starts again.",
       useNewVersion: "Use the new version",
+      showPicture: "Show the picture",
+      hidePicture: "Hide the picture",
     },
     keyBar: {
       bar: "Keys, for a touch screen",

@@ -1,5 +1,6 @@
 // The page for a learner with a screen reader: axe-core finds nothing against
-// WCAG 2.1 AA on the list, the store and every program's page; the switch
+// WCAG 2.1 AA on the list, the store and every program's page (with its
+// picture's player, where it has one); the switch
 // that turns on the terminal's screen-reader mode, kept as the language is;
 // the programs' text marked Hungarian whatever the page's language; a
 // heading for each program's page and a label for its terminal.
@@ -82,6 +83,13 @@ test("axe: every program's page violates nothing, languages, key bar and reader 
     if (reader) await page.locator("#reader").click();
     assert.equal(await page.locator("#keys").isVisible(), keyBar, name);
     await firstPrompt(page);
+    // A program with a picture: judged with its player there, a step said.
+    if (program.picture !== "") {
+      await page.locator("#player .picture svg").waitFor();
+      await page.locator('#player [data-control="end"]').focus();
+      await page.keyboard.press("End");
+      await page.locator("#player .said:not(:empty)").waitFor();
+    }
     assert.deepEqual(await violations(page), [], name);
     // Its heading names the program; its terminal's input is labelled in the
     // page's language.
