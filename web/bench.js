@@ -2,7 +2,7 @@
 // Chromium on this machine.
 //
 //   node web/bench.js [--check] [--runs N] [SITE]     (bash bench/run --web does this)
-//   node web/bench.js [--check] --figures FILE
+//   node web/bench.js [--check] --figures FILE --programs LIST
 //
 // SITE is the built site (build-web/site); playwright-core is taken from the
 // tests' npm folder beside it (build-web/npm-tests), Chromium from the PATH. It serves the
@@ -28,7 +28,8 @@
 // being chosen), "key" (ms, for the key programs measured), "step" (ms, a
 // step drawn, for a program whose declaration names a picture), and shown
 // only, "cached" (ms, by a link with the files cached) }, the programs being
-// those of the source tree's programs/ folder, and judged as measured ones are.
+// those of LIST, the programs' list the build writes (programs/programs.list
+// in the build folder), and judged as measured ones are.
 "use strict";
 const fs = require("node:fs");
 const path = require("node:path");
@@ -50,7 +51,7 @@ const STEP_TARGET = 16;  // ms, a frame: a step drawn by the player
 const CEILING = 3;  // times the target, for the key and the step
 
 function usage(message) {
-  console.error(`bench: ${message}\nusage: node web/bench.js [--check] [--runs N] [SITE]`);
+  console.error(`bench: ${message}\nusage: node web/bench.js [--check] [--runs N] [SITE]\n       node web/bench.js [--check] --figures FILE --programs LIST`);
   process.exit(2);
 }
 
@@ -59,6 +60,7 @@ const options = {
   runs: 5,
   site: path.join(__dirname, "..", "build-web", "site"),
   figures: null,
+  programs: null,
 };
 for (let i = 2; i < process.argv.length; ++i) {
   const arg = process.argv[i];
@@ -67,6 +69,9 @@ for (let i = 2; i < process.argv.length; ++i) {
   } else if (arg === "--figures") {
     options.figures = process.argv[++i];
     if (!options.figures) usage("--figures takes a file");
+  } else if (arg === "--programs") {
+    options.programs = process.argv[++i];
+    if (!options.programs) usage("--programs takes the build's list of programs");
   } else if (arg === "--runs") {
     options.runs = Number(process.argv[++i]);
     if (!Number.isInteger(options.runs) || options.runs < 1) usage("--runs takes a count");
@@ -76,6 +81,7 @@ for (let i = 2; i < process.argv.length; ++i) {
     options.site = path.resolve(arg);
   }
 }
+if (options.figures !== null && options.programs === null) usage("--figures needs --programs LIST");
 if (options.figures === null && !fs.existsSync(path.join(options.site, "index.html"))) {
   usage(`no site at ${options.site} (build it: cmake --workflow --preset web)`);
 }
@@ -103,18 +109,23 @@ function playwright() {
   }
 }
 
-// The programs as the source tree declares them: each folder of programs/
-// with a program.txt.
-function declaredPrograms() {
-  const folder = path.join(__dirname, "..", "programs");
-  return fs
-    .readdirSync(folder)
-    .filter((name) => fs.existsSync(path.join(folder, name, "program.txt")))
-    .sort()
-    .map((name) => {
-      const picture = /^picture:[ \t]*(\S+)/m.exec(fs.readFileSync(path.join(folder, name, "program.txt"), "utf8"));
-      return { name, picture: picture === null ? "" : picture[1] };
-    });
+// The programs as the build's list has them (LIST: NAME, a tab, a key, a
+// tab, its value, a line each), with the picture each declares.
+function declaredPrograms(list) {
+  let text;
+  try {
+    text = fs.readFileSync(list, "utf8");
+  } catch (error) {
+    usage(`cannot read the list of programs ${list}: ${error.message}`);
+  }
+  const programs = new Map();
+  for (const line of text.split("\n")) {
+    if (line === "" || line.startsWith("#")) continue;
+    const [name, key, value] = line.split("\t");
+    if (!programs.has(name)) programs.set(name, { name, picture: "" });
+    if (key === "picture") programs.get(name).picture = value;
+  }
+  return [...programs.values()];
 }
 
 // The programs as the site lists them (programs.js, made by the build).
@@ -507,7 +518,7 @@ function targetsSaid(programs, figures) {
 async function main() {
   let programs, measured;
   if (options.figures !== null) {
-    programs = declaredPrograms();
+    programs = declaredPrograms(options.programs);
     let figures;
     try {
       figures = JSON.parse(fs.readFileSync(options.figures, "utf8"));

@@ -219,7 +219,8 @@ testing_support::RunResult web_bench(const std::vector<std::string>& options,
   testing_support::write_file(dir.file("figures.json"), figures);
   std::vector<std::string> args = {bench};
   args.insert(args.end(), options.begin(), options.end());
-  args.insert(args.end(), {"--figures", dir.file("figures.json")});
+  args.insert(args.end(),
+              {"--figures", dir.file("figures.json"), "--programs", SUITE_PROGRAM_LIST});
   return testing_support::run_program(SUITE_NODE_COMMAND, "", "", std::chrono::seconds(60), args);
 }
 

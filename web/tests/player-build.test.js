@@ -31,7 +31,8 @@ test("the kinds are kStepNames' names in order, a kind appended included; a head
     // The enum's order: each name's place is its kind's number.
     const listed = [...real.matchAll(/^ {2}([a-z_]+),/gm)].map((m) => m[1]);
     assert.deepEqual(names, listed);
-    fs.writeFileSync(header, real.replace(/("entry")\s*\}/, '$1, "later"}'));
+    // A kind appended after whichever is last now.
+    fs.writeFileSync(header, real.replace(/(kStepNames\[[^\]]*\]\s*=\s*\{[^}]*?)\s*\}/, '$1, "later"}'));
     assert.deepEqual(stepKinds(header), [...names, "later"]);
     fs.writeFileSync(header, "namespace console {}\n");
     assert.throws(() => stepKinds(header), /no kStepNames/);
@@ -41,7 +42,8 @@ test("the kinds are kStepNames' names in order, a kind appended included; a head
 test("a program's sources are its files that report steps, by their paths from the root", () => {
   assert.deepEqual(Object.keys(sources(root, "heap-sort")), ["programs/heap-sort/heap_sort.cpp"]);
   assert.deepEqual(Object.keys(sources(root, "ring-puzzle")), ["programs/ring-puzzle/main.cpp", "programs/ring-puzzle/rings.cpp"]);
-  assert.deepEqual(Object.keys(sources(root, "base-convert")), []);
+  // Its main reports nothing, and its tests are not its source.
+  assert.deepEqual(Object.keys(sources(root, "base-convert")), ["programs/base-convert/base_conversion.cpp"]);
 });
 
 // A made-up program with a picture, in a tree like the source's: its player
