@@ -214,13 +214,12 @@ std::string web_figures(const std::map<std::string, WebFigures>& changed,
 
 testing_support::RunResult web_bench(const std::vector<std::string>& options,
                                      const std::string& figures,
-                                     const std::string& bench = SUITE_SOURCE_DIR "/web/bench.js") {
+                                     const std::string& list = SUITE_PROGRAM_LIST) {
   testing_support::TempDir dir;
   testing_support::write_file(dir.file("figures.json"), figures);
-  std::vector<std::string> args = {bench};
+  std::vector<std::string> args = {SUITE_SOURCE_DIR "/web/bench.js"};
   args.insert(args.end(), options.begin(), options.end());
-  args.insert(args.end(),
-              {"--figures", dir.file("figures.json"), "--programs", SUITE_PROGRAM_LIST});
+  args.insert(args.end(), {"--figures", dir.file("figures.json"), "--programs", list});
   return testing_support::run_program(SUITE_NODE_COMMAND, "", "", std::chrono::seconds(60), args);
 }
 
@@ -311,22 +310,14 @@ TEST(WebBenchCheck, FailsForAFigureOverItsCeilingOrMissingAndSaysWhich) {
 }
 
 // A step drawn is judged only where a program declares a picture to draw it
-// in: a made-up source tree, the bench beside two declarations, one with a
-// picture and one without (every program of the real tree has one).
+// in: a made-up list of two programs, one with a picture and one without
+// (every program of the real list has one).
 TEST(WebBenchCheck, JudgesAStepDrawnOnlyWhereAPictureIsDeclared) {
   if (std::string(SUITE_NODE_COMMAND).empty()) GTEST_SKIP() << "no node at configure time";
-  namespace fs = std::filesystem;
-  testing_support::TempDir tree;
-  fs::create_directories(tree.file("web"));
-  for (const char* file : {"bench.js", "serve.js"}) {
-    fs::copy_file(std::string(SUITE_SOURCE_DIR "/web/") + file, tree.file("web/") + file);
-  }
-  for (const auto& [name, declared] :
-       {std::pair{"drawn", "picture: picture.js\n"}, std::pair{"plain", ""}}) {
-    fs::create_directories(tree.file("programs/") + name);
-    testing_support::write_file(tree.file("programs/") + name + "/program.txt",
-                                std::string("input: answers\n") + declared);
-  }
+  testing_support::TempDir dir;
+  testing_support::write_file(dir.file("programs.list"),
+                              "drawn\tinput\tanswers\ndrawn\tpicture\tpicture.js\n"
+                              "plain\tinput\tanswers\nplain\tpicture\t\n");
   const std::string within = R"({"bytes": 1000, "firstPrompt": 50, "cached": 50, "key": 5)";
   struct Case {
     std::string what;
@@ -348,7 +339,7 @@ TEST(WebBenchCheck, JudgesAStepDrawnOnlyWhereAPictureIsDeclared) {
     };
     auto r = web_bench({"--check"},
                        "{\"drawn\": " + figure(c.drawn) + ", \"plain\": " + figure(c.plain) + "}",
-                       tree.file("web/bench.js"));
+                       dir.file("programs.list"));
     EXPECT_TRUE(r.exited) << c.what;
     EXPECT_EQ(r.status, c.status) << c.what << r.out;
     EXPECT_EQ(r.err, c.err) << c.what;
