@@ -239,30 +239,17 @@ async function kept(page, name) {
 
 const phasesOf = (page) => page.evaluate(() => pageTimes.phases || {});
 
-// A program's declared dialogue (dialogue: in its program.txt) as a learner
-// types it, for a program that reads answers: each answer's characters,
-// Enter for a line feed and Esc for \e, its escapes read as printf '%b'
-// reads them (docs/developing.md), its bytes in the program's encoding.
+// A program's declared dialogue as a learner types it, for a program that
+// reads answers: each answer's characters, Enter for a line feed and Esc for
+// the byte 27, in the program's encoding. Taken from the build's list of
+// programs beside the site (or --programs), where a dialogue is its answers
+// separated by blanks, each byte outside printable ASCII written \xHH.
 function dialogueKeys(name, encoding) {
-  const declared = fs.readFileSync(path.join(__dirname, "..", "programs", name, "program.txt"), "utf8");
-  const found = /^dialogue:[ \t]*(.*)$/m.exec(declared);
-  const escapes = { n: 10, r: 13, t: 9, e: 27, 0: 0, "\\": 92 };
-  const bytes = [];
-  for (const answer of (found === null ? "" : found[1]).split(/[ \t]+/).filter((a) => a !== "")) {
-    for (let i = 0; i < answer.length; ++i) {
-      if (answer[i] !== "\\") {
-        bytes.push(...Buffer.from(answer[i], "utf8"));
-      } else if (answer[++i] === "x") {
-        bytes.push(parseInt(answer.slice(i + 1, i + 3), 16));
-        i += 2;
-      } else if (Object.hasOwn(escapes, answer[i])) {
-        bytes.push(escapes[answer[i]]);
-      } else {
-        throw new Error(`${name}: its dialogue has an escape \\${answer[i]} the bench does not know`);
-      }
-    }
-  }
-  const text = new TextDecoder(encoding === "cp1250" ? "windows-1250" : "utf-8").decode(Uint8Array.from(bytes));
+  const list = options.programs ?? path.join(options.site, "..", "programs", "programs.list");
+  const row = fs.readFileSync(list, "utf8").split("\n").find((line) => line.startsWith(`${name}\tdialogue\t`));
+  const listed = row === undefined ? "" : row.split("\t")[2].split(" ").join("");
+  const bytes = Buffer.from(listed.replace(/\\x([0-9a-f]{2})/g, (all, hex) => String.fromCharCode(parseInt(hex, 16))), "latin1");
+  const text = new TextDecoder(encoding === "cp1250" ? "windows-1250" : "utf-8").decode(bytes);
   return text.split(/(\n|\x1b)/).filter((k) => k !== "")
     .map((k) => (k === "\n" ? { key: "Enter" } : k === "\x1b" ? { key: "Escape" } : { text: k }));
 }
