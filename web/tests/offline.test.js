@@ -239,6 +239,8 @@ test("a new build served after the old one: the old tabs keep theirs, the notice
   const seenOld = follow(old);
   await old.reload();  // now run by the worker
   await web.waitForScreen(old, "A kör sugara:");
+  // Its player's script read too (asked for after the first prompt), before the tab moves on.
+  await old.locator("#player .picture svg").waitFor();
 
   // The server now serves the new build, on the same address.
   await stop(server);

@@ -312,7 +312,16 @@ test("the switch hides the picture, and the choice is kept; the player comes onl
   assert.deepEqual(await arrayShown(page), numbers(after_(await web.screen(page), "Rendezés után")));
   await web.close(page);
 
-  page = await web.openProgram("base-convert");
+  // A program that declares no picture (none of the sixteen now does not):
+  // base-convert, its picture taken out of the page's list.
+  page = await web.open("");
+  await page.route("**/programs.js", async (route) => {
+    const listed = await (await route.fetch()).text();
+    const without = listed.replace(/(name: "base-convert",.*picture: )"[^"]*"/, '$1""');
+    assert.notEqual(without, listed);
+    await route.fulfill({ contentType: "text/javascript", body: without });
+  });
+  await page.goto(`${web.base()}?program=base-convert`);
   await web.waitForScreen(page, (text) => text.trim() !== "");
   await page.waitForTimeout(300);
   assert.equal(await page.locator("#picture").isVisible(), false);
