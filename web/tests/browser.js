@@ -177,6 +177,24 @@ function keysOf(dialogue, encoding) {
   return keys;
 }
 
+// Types a dialogue's keys (keysOf) into the page's program, each once the
+// program waits for input, and none once it has ended: what it never reads
+// stays unread, as through pipes (typed after its end, an Enter would start
+// it again). Whether every key was typed.
+async function typeDialogue(page, keys) {
+  for (const key of keys) {
+    await page.waitForFunction(
+      () => pageState.run !== null && (pageState.run.ended || pageState.run.discipline.request !== null),
+      null,
+      { timeout: 15000 },
+    );
+    if (await page.evaluate(() => pageState.run.ended)) return false;
+    if (key.key) await press(page, key.key);
+    else await type(page, key.text);
+  }
+  return true;
+}
+
 // paged-list's window of rows `first` to `last` when it lists 10, 20, 30, ...
 function pagedListWindow(first, last) {
   const rows = ["", "Ssz. Elem"];
@@ -326,6 +344,7 @@ module.exports = {
   press,
   answer,
   keysOf,
+  typeDialogue,
   pagedListWindow,
   pagerSource,
   ended,

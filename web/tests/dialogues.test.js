@@ -81,10 +81,7 @@ for (const program of web.programs()) {
       timeout: 15000,
     });
     await page.locator("#terminal textarea").focus();
-    for (const key of keys) {
-      if (key.key) await web.press(page, key.key);
-      else await web.type(page, key.text);
-    }
+    await web.typeDialogue(page, keys);
     // Through pipes the end of the dialogue is the end of input, which passes a
     // pause: here a key does, at each pause still to come. A program without
     // pauses ends by itself, once what it stores is stored (the store's last
@@ -92,7 +89,7 @@ for (const program of web.programs()) {
     if (!program.keys.includes("any")) {
       await page
         .waitForFunction(() => document.body.dataset.state !== "running", null, { timeout: 15000 })
-        .catch(() => assert.fail("it waits for more than its dialogue"));
+        .catch(async () => assert.fail(`it waits for more than its dialogue; the screen:\n${await web.screen(page)}`));
     }
     for (let pressed = 0; (await web.state(page)) === "running"; ++pressed) {
       if (pressed === 0) await page.waitForTimeout(200);

@@ -96,10 +96,7 @@ async function runDialogue(page, program) {
   assert.notEqual(await web.state(page), "failed", `${program.name} was not loaded`);
   await web.waitForScreen(page, (text) => text !== "");  // its first prompt
   await page.locator("#terminal textarea").focus();
-  for (const key of web.keysOf(program.dialogue, program.encoding)) {
-    if (key.key) await web.press(page, key.key);
-    else await web.type(page, key.text);
-  }
+  await web.typeDialogue(page, web.keysOf(program.dialogue, program.encoding));
   for (let pressed = 0; (await web.state(page)) === "running"; ++pressed) {
     assert.ok(pressed < 200, `${program.name} never ended`);
     await page.waitForTimeout(pressed === 0 ? 200 : 20);
