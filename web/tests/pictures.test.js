@@ -182,10 +182,7 @@ test("each picture ends as its program printed, over a table of runs", async () 
     const keys = run.answers
       ? run.answers.map((answer) => [{ text: answer }, { key: "Enter" }]).flat()
       : web.keysOf(program.dialogue, program.encoding);
-    for (const key of keys) {
-      if (key.key) await web.press(page, key.key);
-      else if (key.text !== "") await web.type(page, key.text);
-    }
+    await web.typeDialogue(page, keys);
     // A key a pause, to the end (text-pager's last page).
     for (const until = Date.now() + 15000; (await web.state(page)) === "running";) {
       assert.ok(Date.now() < until, `${what}: it never ended`);
