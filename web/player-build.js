@@ -40,7 +40,11 @@ function build(root, name, picture, work, output) {
   const kinds = stepKinds(path.join(root, "console", "steps.hpp"));
   fs.writeFileSync(path.join(work, "kinds.js"), `export const KINDS = ${JSON.stringify(kinds)};\n`);
   fs.writeFileSync(path.join(work, "sources.js"), `export const SOURCES = ${JSON.stringify(sources(root, name))};\n`);
-  fs.copyFileSync(path.join(root, "web", "player", "player.js"), path.join(work, "player.js"));
+  // The player's modules beside the picture, which may import them (./reals.js).
+  const modules = path.join(root, "web", "player");
+  for (const file of fs.readdirSync(modules)) {
+    if (file.endsWith(".js")) fs.copyFileSync(path.join(modules, file), path.join(work, file));
+  }
   fs.copyFileSync(path.join(root, "programs", name, picture), path.join(work, "picture.js"));
   fs.writeFileSync(
     path.join(work, "entry.js"),

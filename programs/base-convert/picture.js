@@ -4,9 +4,10 @@
 // buffer turned round end to end, a pair of digits swapped at a time. From
 // the program's steps only (web/player/player.js says how).
 
+// The player's modules (web/player/), beside the picture in the build.
+import { article, Az } from "./words.js";
+
 const DIGITS = "0123456789ABCDEF";
-const article = (n) => (/^(5|1(...)*$)/.test(String(n)) ? "az" : "a");
-const Az = (n) => (article(n) === "az" ? "Az" : "A");
 
 export const picture = {
   takes: ["divide", "swap"],

@@ -4,11 +4,12 @@
 // is what the program prints. From the program's steps only
 // (web/player/player.js says how).
 
+// The player's modules (web/player/), beside the picture in the build.
+import { article, Az } from "./words.js";
+
 // A byte as the program's terminal shows it (Windows-1250), a blank as ␣.
 const decoder = new TextDecoder("windows-1250");
 const shown = (b) => (b === 32 ? "␣" : b < 32 || b === 127 ? `\\x${b.toString(16).padStart(2, "0")}` : decoder.decode(Uint8Array.of(b)));
-const article = (n) => (/^(5|1(...)*$)/.test(String(n)) ? "az" : "a");
-const Az = (n) => (article(n) === "az" ? "Az" : "A");
 
 export const picture = {
   takes: ["tally", "pair"],

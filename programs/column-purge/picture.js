@@ -4,8 +4,8 @@
 // place; each column headed by its number as it was read. From the
 // program's steps only (web/player/player.js says how).
 
-const article = (n) => (/^(5|1(...)*$)/.test(String(n)) ? "az" : "a");
-const Az = (n) => (article(n) === "az" ? "Az" : "A");
+// The player's modules (web/player/), beside the picture in the build.
+import { Az } from "./words.js";
 
 export const picture = {
   takes: ["table", "cell", "column", "removed"],

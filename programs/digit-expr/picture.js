@@ -5,10 +5,11 @@
 // under each digit. From the program's steps only (web/player/player.js
 // says how).
 
+// The player's modules (web/player/), beside the picture in the build.
+import { Az } from "./words.js";
+
 // A byte as it shows: its character where printable, else its code.
 const shown = (c) => (c > 32 && c < 127 ? String.fromCharCode(c) : `\\x${c.toString(16).padStart(2, "0")}`);
-const article = (n) => (/^(5|1(...)*$)/.test(String(n)) ? "az" : "a");
-const Az = (n) => (article(n) === "az" ? "Az" : "A");
 
 export const picture = {
   takes: ["check", "set"],

@@ -6,8 +6,9 @@
 // steps only (web/player/player.js says how); the files' bytes stay below,
 // in the store's own part of the page.
 
-const article = (n) => (n === 1 || n === 5 ? "az" : "a");
-const Az = (n) => (n === 1 || n === 5 ? "Az" : "A");
+// The player's modules (web/player/), beside the picture in the build.
+import { article, Az } from "./words.js";
+
 const cp1250 = new TextDecoder("windows-1250");
 const key = (byte) => (byte === 0 ? "" : cp1250.decode(Uint8Array.of(byte)));
 

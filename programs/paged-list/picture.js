@@ -4,7 +4,8 @@
 // terminal's: the program reports where the window is, and that is what is
 // drawn. From the program's steps only (web/player/player.js says how).
 
-const article = (n) => (n === 1 || n === 5 ? "az" : "a");
+// The player's modules (web/player/), beside the picture in the build.
+import { article } from "./words.js";
 
 export const picture = {
   takes: ["window"],

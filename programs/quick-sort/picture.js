@@ -4,8 +4,8 @@
 // of ranges, pushed and popped. Drawn from the program's steps only
 // (web/player/player.js says how).
 
-const article = (n) => (n === 1 || n === 5 ? "az" : "a");
-const Az = (n) => (n === 1 || n === 5 ? "Az" : "A");
+// The player's modules (web/player/), beside the picture in the build.
+import { article, Az } from "./words.js";
 
 export const picture = {
   takes: ["set", "swap", "range", "pivot", "scan", "push", "pop"],

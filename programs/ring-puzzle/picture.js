@@ -4,7 +4,8 @@
 // as the program prints it. Drawn from the program's steps only
 // (web/player/player.js says how).
 
-const Az = (n) => (n === 1 || n === 5 ? "Az" : "A");
+// The player's modules (web/player/), beside the picture in the build.
+import { Az } from "./words.js";
 
 export const picture = {
   takes: ["ring"],

@@ -4,8 +4,8 @@
 // (as the program sums them: no rounding, whatever their size). From the
 // program's steps only (web/player/player.js says how).
 
-const article = (n) => (/^(5|1(...)*$)/.test(String(n)) ? "az" : "a");
-const Az = (n) => (article(n) === "az" ? "Az" : "A");
+// The player's modules (web/player/), beside the picture in the build.
+import { article, Az } from "./words.js";
 
 export const picture = {
   takes: ["table", "set", "cell", "add"],

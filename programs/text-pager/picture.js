@@ -5,9 +5,10 @@
 // is, and that is what is drawn. From the program's steps only
 // (web/player/player.js says how).
 
+// The player's modules (web/player/), beside the picture in the build.
+import { article, Az } from "./words.js";
+
 // The article before a number as it is read out: az egy, az öt, az ezer.
-const article = (n) => (/^(5|1(...)*$)/.test(String(n)) ? "az" : "a");
-const Az = (n) => (article(n) === "az" ? "Az" : "A");
 
 export const picture = {
   takes: ["window"],
