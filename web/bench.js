@@ -205,10 +205,33 @@ async function freshPage(browser, received) {
   return page;
 }
 
+// The page's time to its first prompt, once it has one. Read through the
+// browser's own protocol (a session of the page's, opened before the visit)
+// rather than by Playwright's waits: the first of those in a document puts
+// Playwright's script into the page, 10 to 17 ms of its main thread, which
+// the page's own time would then count, though no learner's browser runs it.
+const watchers = new WeakMap();
+
+async function watchFirstPrompt(page) {
+  watchers.set(page, await page.context().newCDPSession(page));
+}
+
 async function firstPrompt(page) {
-  await page.waitForFunction(
-    () => typeof pageTimes !== "undefined" && pageTimes.firstPrompt !== null, null, { timeout: 30000 });
-  return page.evaluate(() => pageTimes.firstPrompt);
+  const { result, exceptionDetails } = await watchers.get(page).send("Runtime.evaluate", {
+    expression: `new Promise((resolve, reject) => {
+      const began = Date.now();
+      const look = () => {
+        if (typeof pageTimes !== "undefined" && pageTimes.firstPrompt !== null) resolve(pageTimes.firstPrompt);
+        else if (Date.now() - began > 30000) reject(new Error("no first prompt within 30 s"));
+        else setTimeout(look, 20);
+      };
+      look();
+    })`,
+    awaitPromise: true,
+    returnByValue: true,
+  });
+  if (exceptionDetails) throw new Error(`${page.url()}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  return result.value;
 }
 
 async function done(page, name) {
@@ -261,6 +284,7 @@ function dialogueKeys(name, encoding) {
 async function oneRun(browser, base, program, received) {
   const { name } = program;
   const chooser = await freshPage(browser, null);
+  await watchFirstPrompt(chooser);
   await chooser.goto(base);
   // The list as a visitor sees it, its page's own work done: a click
   // comes later than the page's load.
@@ -273,6 +297,7 @@ async function oneRun(browser, base, program, received) {
   await done(chooser, name);
 
   const page = await freshPage(browser, received);
+  await watchFirstPrompt(page);
   await page.goto(`${base}?program=${name}`);
   const linked = await firstPrompt(page);
   phases.linked = await phasesOf(page);
