@@ -11,7 +11,7 @@ import { TEXTS } from "./texts.js";
 import { PageTerminal } from "./terminal.js";
 import { SiteFolder } from "./storage.js";
 import { KEY_BAR_KEYS, KeyBar } from "./keybar.js";
-import { phase, watchTimes } from "./timing.js";
+import { awaitFirstPrompt, phase, watchTimes } from "./timing.js";
 import { PARTS } from "./parts.js";
 import { keepOffline, loadsHere } from "./offline.js";
 
@@ -63,32 +63,43 @@ function chosenLanguage() {
 let language = chosenLanguage();
 const text = () => TEXTS[language].page;
 
+// A text or a language written only where it changes: each one written is
+// laid out again (a language, the whole page), and a program chosen
+// rewrites the page's texts in the time it takes to start.
+function say(element, words) {
+  if (element.textContent !== words) element.textContent = words;
+}
+
+function sayLanguage(element, tag) {
+  if (element.lang !== tag) element.lang = tag;
+}
+
 function showTexts() {
   const t = text();
-  document.documentElement.lang = language;
+  sayLanguage(document.documentElement, language);
   document.title = program ? `${program.name} · ${t.title}` : t.title;
   for (const element of document.querySelectorAll("[data-text]")) {
-    element.textContent = t[element.dataset.text];
+    say(element, t[element.dataset.text]);
   }
   if (asked !== null && program === null) $("intro").textContent = unknownSaid();
   const button = $("language");
-  button.textContent = t.switchTo;
-  button.lang = t.switchLang;
+  say(button, t.switchTo);
+  sayLanguage(button, t.switchLang);
   showReader();
   for (const item of document.querySelectorAll("#programs li")) {
     const listed = PROGRAMS.find((p) => p.name === item.dataset.name);
-    item.querySelector(".description").textContent = listed[language];
+    say(item.querySelector(".description"), listed[language]);
   }
   if (program) {
     // The terminal's input is named in the page's language; what it shows
     // is the programs', Hungarian (index.html marks the terminal so).
-    terminal.textarea.lang = language;
+    sayLanguage(terminal.textarea, language);
     terminal.textarea.setAttribute("aria-label", t.terminal);
     Terminal.strings.tooMuchOutput = t.tooMuchOutput;
     keyBar.showTexts(language);
     showRefused();
-    $("run-description").textContent = program[language];
-    $("how").textContent = program.input === "keys" ? t.keys(keysNamed(program.keys)) : t.answers;
+    say($("run-description"), program[language]);
+    say($("how"), program.input === "keys" ? t.keys(keysNamed(program.keys)) : t.answers);
     showStatus();
     showPictureSwitch();
   }
@@ -126,7 +137,7 @@ let reader = storedReader();
 function showReader() {
   const button = $("reader");
   button.setAttribute("aria-pressed", String(reader));
-  button.querySelector(".state").textContent = reader ? text().on : text().off;
+  say(button.querySelector(".state"), reader ? text().on : text().off);
 }
 
 $("reader").addEventListener("click", () => {
@@ -164,7 +175,7 @@ const hasPicture = () => program !== null && program.picture !== "";
 function showPictureSwitch() {
   const button = $("picture");
   button.hidden = !hasPicture();
-  button.textContent = pictureShown ? text().hidePicture : text().showPicture;
+  say(button, pictureShown ? text().hidePicture : text().showPicture);
   button.setAttribute("aria-expanded", String(pictureShown));
   $("player").hidden = !hasPicture() || !pictureShown;
 }
@@ -247,7 +258,7 @@ function showStatus() {
     endedWith: () => `${t.endedWith(exitStatus)} ${t.again}`,
     endedByCtrlC: () => `${t.endedByCtrlC} ${t.again}`,
   };
-  $("status").textContent = says[status]();
+  say($("status"), says[status]());
   document.body.dataset.state = program === null ? "list" : status;
 }
 
@@ -289,8 +300,10 @@ function setUpTerminal() {
   const fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
   // Laid out unseen until a program is chosen (style.css): xterm.js measures
-  // its characters as it opens.
+  // its characters as it opens. Its picture's place beside it is kept as a
+  // program with a picture will have it, so that the terminal is as wide.
   $("run").classList.add("unseen");
+  if (program === null) $("player").hidden = !pictureShown;
   terminal.open($("terminal"));
   fitWidth = () => {
     const proposed = fit.proposeDimensions();
@@ -302,8 +315,46 @@ function setUpTerminal() {
   // Tab moves the focus, as everywhere on a page: the programs have no use for it.
   terminal.attachCustomKeyEventHandler((event) => event.key !== "Tab");
   terminal.onData(typed);
+  if (!reader) warmUp();
   watchTimes(terminal);
   phase("terminal");
+}
+
+// Before a program's first prompt (while the list is read, or while the
+// program's files come): the characters the programs write drawn once,
+// concealed (SGR 8), then wiped. xterm.js measures each character's width
+// the first time it draws it, each measure a layout of the page, which
+// would otherwise fall on the first prompt. Not in screen-reader mode, where
+// the terminal would announce them.
+const DRAWN_BEFORE = (() => {
+  let ascii = "";
+  for (let code = 0x21; code < 0x7f; ++code) ascii += String.fromCharCode(code);
+  return `\x1b[8m${ascii}áéíóöőúüűÁÉÍÓÖŐÚÜŰ\x1b[0m\x1b[H`;
+})();
+let warm = "none";  // the warm-up: "written" until its wipe is sent, "wiping" until that is parsed
+let warmDrawn = null;  // the wait for its drawing
+
+function warmUp() {
+  warm = "written";
+  // Written as the terminal parses it, after this call: drawn at a later frame.
+  terminal.write(DRAWN_BEFORE, () => {
+    if (warm === "written") warmDrawn = terminal.onRender(() => warmedUp());
+  });
+}
+
+// The warm-up wiped, once drawn or when the program starts, whichever comes
+// first: by a full reset sent after it (ESC c), so that it follows the
+// warm-up however far the terminal has parsed that, and comes before
+// anything the program writes. Only then is what is drawn a first prompt.
+function warmedUp() {
+  if (warm !== "written") return;
+  warm = "wiping";
+  if (warmDrawn !== null) warmDrawn.dispose();
+  warmDrawn = null;
+  terminal.write("\x1bc", () => {
+    warm = "none";
+    if (program !== null) awaitFirstPrompt();
+  });
 }
 
 // The terminal set up while the list is read: once the page has loaded and
@@ -448,6 +499,7 @@ function dropRun() {
 
 function start() {
   dropRun();
+  warmedUp();
   terminal.reset();
   // Backspace at the start of a line an answer wrapped onto goes back to the
   // end of the line before (reverse wraparound), so a long answer is erased
@@ -485,6 +537,7 @@ function start() {
       if (run === current) {
         terminal.write(bytes);
         loadPlayerSoon();
+        keepOfflineSoon();
       }
       return 0;
     },
@@ -535,8 +588,6 @@ function start() {
     }))
     .then(async (module) => {
       phase("main");
-      // The rest of the site fetched for use offline, now that this program runs.
-      keepOffline();
       const status = await module.ccall("main", "number", ["number", "number"], [0, 0], {
         async: true,
       });
@@ -554,6 +605,21 @@ function start() {
     });
 }
 
+// The rest of the site fetched for use offline once the first program's
+// first text is on the screen (its first write drawn): the worker's
+// fetching and hashing of every file would otherwise take the machine from
+// the first prompt.
+let offlineAsked = false;
+
+function keepOfflineSoon() {
+  if (offlineAsked) return;
+  offlineAsked = true;
+  const drawn = terminal.onRender(() => {
+    drawn.dispose();
+    setTimeout(keepOffline, 0);
+  });
+}
+
 // A classic script run, once it has run.
 function scriptRun(src) {
   return new Promise((resolve, reject) => {
@@ -567,7 +633,7 @@ function scriptRun(src) {
       script.remove();
       reject(new Error(`${src} could not be loaded`));
     };
-    document.body.append(script);
+    document.head.append(script);
   });
 }
 
@@ -654,8 +720,7 @@ function openProgram() {
   if (current) current.setAttribute("aria-current", "page");
   showPictureSwitch();
   setUpTerminal();
-  // As wide as it is shown.
-  fitWidth();
+  if (warm === "none") awaitFirstPrompt();
   keyBar = new KeyBar({ bar: $("keys"), toggle: $("key-bar"), program, send: typed });
   terminal.loadAddon(keyBar);
   if (Object.hasOwn(PARTS, program.name)) {
@@ -670,6 +735,11 @@ function openProgram() {
     });
   }
   showTexts();
+  // Its page laid out once, all of it written: the terminal as wide as it is
+  // shown; the keys to the terminal from the choice on (focused now, while
+  // the program's files come, rather than when it starts).
+  fitWidth();
+  terminal.focus();
 }
 
 // Another program in the same terminal: the run under way dropped, and

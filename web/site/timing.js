@@ -67,6 +67,14 @@ export function phase(name, now = performance.now()) {
   pageTimes.phases[name] = phasesFrom === null ? now : performance.timeOrigin + now - phasesFrom;
 }
 
+// Whether a program has been opened, whose first prompt is awaited: what
+// the terminal draws before (the list's warm-up, page.js) is not one.
+let awaited = false;
+
+export function awaitFirstPrompt() {
+  awaited = true;
+}
+
 export function watchTimes(terminal) {
   let keyDown = null;  // the last key's keydown, while its answer is awaited
   let parsed = null;  // when that answer was in the terminal's buffer
@@ -80,8 +88,11 @@ export function watchTimes(terminal) {
   });
   terminal.onRender(() => {
     const now = performance.now();
-    if (pageTimes.firstPrompt === null) {
-      const buffer = terminal.buffer.active;
+    const buffer = terminal.buffer.active;
+    // Nothing is written where the cursor has not moved: the rows' text is
+    // read only once it has (each frame's reading would delay the prompt).
+    const moved = () => buffer.cursorX !== 0 || buffer.cursorY !== 0 || buffer.baseY !== 0;
+    if (awaited && pageTimes.firstPrompt === null && moved()) {
       for (let row = 0; row < buffer.length; ++row) {
         if (buffer.getLine(row).translateToString(true) !== "") {
           pageTimes.firstPrompt = sinceChosen(now);

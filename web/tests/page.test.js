@@ -377,3 +377,82 @@ test("a ?program= the page lacks is refused by its own list, said readably, and 
   );
   await web.close(english);
 });
+
+// The terminal is set up while the list is read, laid out unseen as wide as
+// it will be shown: a program chosen then finds it as wide as it needs
+// (a resize then would lay out and draw every row again). On a wide screen
+// the list stands beside the program, in a column of its own; the program's
+// picture beside its terminal where there is room, below it on a phone.
+test("chosen in the list: the terminal as wide as set up, the list beside a wide screen's program", async () => {
+  const cases = [
+    { width: 1400, listBeside: true, pictureBeside: true },
+    { width: 1100, listBeside: false, pictureBeside: true },
+    { width: 800, listBeside: false, pictureBeside: false },
+    { width: 360, listBeside: false, pictureBeside: false },
+  ];
+  for (const { width, listBeside, pictureBeside } of cases) {
+    const page = await web.open("", { width, height: 900 });
+    await page.waitForFunction(() => window.pageState.terminal !== null);
+    const before = await page.evaluate(() => {
+      window.resizes = [];
+      window.pageState.terminal.onResize((size) => window.resizes.push(size));
+      return window.pageState.terminal.cols;
+    });
+    await page.locator('#programs a[href="?program=heap-sort"]').click();
+    await web.waitForState(page, "ended");
+    await page.waitForSelector("#player .picture svg");
+    const laid = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      return {
+        cols: window.pageState.terminal.cols,
+        resizes: window.resizes,
+        run: box("run"), chooser: box("chooser"), terminal: box("terminal"), player: box("player"),
+        page: document.documentElement.scrollWidth,
+      };
+    });
+    const where = `at ${width} px: ${JSON.stringify(laid)}`;
+    assert.deepEqual(laid.resizes, [], where);
+    assert.equal(laid.cols, before, where);
+    assert.ok(laid.page <= width, where);
+    if (listBeside) {
+      assert.ok(laid.run.right <= laid.chooser.left && laid.chooser.top < laid.run.bottom, where);
+    } else {
+      assert.ok(laid.chooser.top >= laid.run.bottom, where);
+    }
+    if (pictureBeside) {
+      assert.ok(laid.player.left >= laid.terminal.right && laid.player.top < laid.terminal.bottom, where);
+    } else {
+      assert.ok(laid.player.top >= laid.terminal.bottom, where);
+    }
+    await web.close(page);
+  }
+});
+
+// What the page measures of itself (web/site/timing.js, read by the bench):
+// the time to the first prompt from the choice, the phases of the start in
+// their order, and nothing the page drew before the program wrote counted.
+// Chosen at once, before the list's page was idle, and after it was.
+test("the page's own time to the first prompt: from the choice to the program's first text drawn", async () => {
+  for (const wait of [0, 1500]) {
+    const page = await web.open("");
+    await page.waitForTimeout(wait);
+    await page.locator('#programs a[href="?program=digit-expr"]').click();
+    await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
+    const times = await page.evaluate(() => window.pageTimes);
+    const where = `after ${wait} ms: ${JSON.stringify(times)}`;
+    const { phases } = times;
+    assert.equal(times.firstPrompt, phases.shown, where);
+    const order = ["script", "compiled", "ready", "main", "output", "shown"];
+    for (const phase of order) assert.ok(Number.isFinite(phases[phase]) && phases[phase] > 0, where);
+    for (let i = 1; i < order.length; ++i) assert.ok(phases[order[i - 1]] <= phases[order[i]], where);
+    assert.ok(phases.fetched <= phases.compiled, where);
+    await web.close(page);
+  }
+  // By a link: counted from the page's start, the same way.
+  const page = await web.open("?program=digit-expr");
+  await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
+  const { firstPrompt, phases } = await page.evaluate(() => window.pageTimes);
+  assert.ok(phases.page <= phases.terminal && phases.output <= firstPrompt && firstPrompt === phases.shown,
+            JSON.stringify(phases));
+  await web.close(page);
+});
