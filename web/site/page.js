@@ -642,17 +642,17 @@ function scriptRun(src) {
 // A page without an origin of its own (opaque: opened from the disk, or in
 // a sandboxed frame) may fetch nothing, neither a file nor its own site as
 // another's: there it comes as a script of its own (bin/NAME.wasm.js, base64).
-async function compiledWasm(name) {
+async function compiledWasm(name, early) {
   if (self.origin === "null") {
     await scriptRun(`bin/${name}.wasm.js`);
     const bytes = Uint8Array.from(atob(window.PROGRAM_WASM[name]), (c) => c.charCodeAt(0));
     delete window.PROGRAM_WASM[name];
     return WebAssembly.compile(bytes);
   }
-  const response = await fetch(`bin/${name}.wasm`);
+  const response = await (early ? early.fetched : fetch(`bin/${name}.wasm`));
   if (!response.ok) throw new Error(`bin/${name}.wasm: ${response.status}`);
   try {
-    return await WebAssembly.compileStreaming(response.clone());
+    return await (early ? early.compiled : WebAssembly.compileStreaming(response.clone()));
   } catch {
     return WebAssembly.compile(await response.arrayBuffer());
   } finally {
@@ -666,13 +666,24 @@ async function compiledWasm(name) {
 // chosen again, start at once. A load that failed is tried again next time.
 const programFiles = new Map();
 
+// What index.html began for a program opened by a link, taken once: its
+// script's run, its WebAssembly's fetch and compilation (under way while
+// this page's scripts loaded).
+function earlyProgram(name) {
+  const early = window.PROGRAM_EARLY;
+  if (!early || early.name !== name) return null;
+  delete window.PROGRAM_EARLY;
+  return early;
+}
+
 function loadProgram(name) {
   if (!programFiles.has(name)) {
-    const factory = scriptRun(`bin/${name}.js`).then(() => {
+    const early = earlyProgram(name);
+    const factory = (early ? early.ran : scriptRun(`bin/${name}.js`)).then(() => {
       phase("script");
       return window.Program;
     });
-    const loading = Promise.all([factory, compiledWasm(name)]).then(([make, wasm]) => {
+    const loading = Promise.all([factory, compiledWasm(name, early)]).then(([make, wasm]) => {
       phase("compiled");
       return { make, wasm };
     });

@@ -108,31 +108,54 @@ test("opened from the disk (file://), the page lists the programs and runs one",
 // A program is its script and its WebAssembly beside it, served as
 // application/wasm (so compiled as it arrives), and fetched once for the page:
 // a start again asks for nothing.
-test("a program's WebAssembly: a file of its own, served as application/wasm, fetched once", async () => {
-  const page = await web.open("", { locale: "en-US" });
-  const asked = [];
-  page.on("response", (response) => {
-    const url = new URL(response.url());
-    if (url.pathname.startsWith("/bin/")) asked.push([url.pathname, response.headers()["content-type"]]);
-  });
-  await page.goto(`${web.base()}?program=digit-expr`);
-  await web.waitForScreen(page, "A kiértékelendő kifejezés:");
-  assert.deepEqual(asked.sort(), [
-    ["/bin/digit-expr.js", "text/javascript; charset=utf-8"],
-    ["/bin/digit-expr.wasm", "application/wasm"],
-  ]);
+// A program's files are fetched once for the page, whether the page's head
+// began them (a link) or the page did (chosen in the list), and whether the
+// host serves the WebAssembly as application/wasm (compiled as it arrives)
+// or as anything else (compiled from its bytes).
+test("a program's WebAssembly: a file of its own, fetched once, compiled however it is served", async () => {
+  const cases = [
+    { how: "by a link", wasmType: "application/wasm" },
+    { how: "chosen in the list", wasmType: "application/wasm" },
+    { how: "by a link", wasmType: "application/octet-stream" },
+    { how: "chosen in the list", wasmType: "application/octet-stream" },
+  ];
+  for (const { how, wasmType } of cases) {
+    const page = await web.open("", { locale: "en-US" });
+    if (wasmType !== "application/wasm") {
+      await page.route("**/bin/*.wasm", async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), "content-type": wasmType } });
+      });
+    }
+    const asked = [];
+    page.on("response", (response) => {
+      const url = new URL(response.url());
+      if (url.pathname.startsWith("/bin/")) asked.push([url.pathname, response.headers()["content-type"]]);
+    });
+    if (how === "by a link") {
+      await page.goto(`${web.base()}?program=digit-expr`);
+    } else {
+      await page.locator('#programs a[href="?program=digit-expr"]').click();
+    }
+    await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
+    assert.deepEqual(asked.sort(), [
+      ["/bin/digit-expr.js", "text/javascript; charset=utf-8"],
+      ["/bin/digit-expr.wasm", wasmType],
+    ], `${how}, served as ${wasmType}`);
+    asked.length = 0;
+    await page.locator("#restart").click();
+    await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
+    await page.locator("#terminal textarea").focus();
+    await web.type(page, "1+2");
+    await web.press(page, "Enter");
+    await web.waitForState(page, "ended");
+    assert.match(await web.screen(page), /^A kiértékelendő kifejezés:1\+2\nHelyes kifejezés, értéke:3\n/);
+    assert.deepEqual(asked, [], `${how}, served as ${wasmType}: fetched again`);
+    await web.close(page);
+  }
   // Its script holds no WebAssembly of its own.
   const script = fs.readFileSync(path.join(web.site, "bin", "digit-expr.js"), "latin1");
   assert.doesNotMatch(script, /base64,AGFzbQ/);
-  asked.length = 0;
-  await page.locator("#restart").click();
-  await web.waitForScreen(page, (text) => text === "A kiértékelendő kifejezés:");
-  await page.locator("#terminal textarea").focus();
-  await web.type(page, "1+2");
-  await web.press(page, "Enter");
-  await web.waitForState(page, "ended");
-  assert.deepEqual(asked, []);
-  await web.close(page);
 });
 
 test("under a program's terminal, how to give it its input: the keys it waits for, or answers", async () => {
