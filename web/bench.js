@@ -19,15 +19,14 @@
 //
 // Each figure is shown beside its target, and whether it meets it. With
 // --check it fails when a program's files exceed 200 KB, or when a time is
-// past its ceiling in CI (the machine is shared and noisy: 900 ms to the
-// first prompt, three times the frame for a key and for a step drawn), or
-// when a judged figure is missing.
+// past its ceiling in CI, three times its target (the machine is shared and
+// noisy), or when a judged figure is missing.
 //
 // With --figures FILE nothing is served or measured: the judged figures are
 // read from FILE, JSON of each program's { "bytes", "firstPrompt" (ms from
-// being chosen), "key" (ms, for the key programs measured), "step" (ms, a
-// step drawn, for a program whose declaration names a picture), and shown
-// only, "cached" (ms, by a link with the files cached) }, the programs being
+// being chosen in the list), "cached" (ms, by a link with the files cached),
+// "key" (ms, for the key programs measured), "step" (ms, a step drawn, for a
+// program whose declaration names a picture) }, the programs being
 // those of LIST, the programs' list the build writes (programs/programs.list
 // in the build folder), and judged as measured ones are.
 "use strict";
@@ -41,14 +40,13 @@ const { serve } = require("./serve.js");
 const KB = 1024;
 const BYTES_TARGET = 200 * KB;  // a program's .js and .wasm together
 // From a click in the list to the first prompt, and by a link with the
-// files cached. CI's ceiling stays three times the earlier target (300 ms)
-// until CI's machine meets the new one; then it becomes three times that.
+// files cached. CI's machine meets both (docs/web.md): CI's ceilings are
+// three times each, as for the rest.
 const FIRST_PROMPT_TARGET = 100;  // ms
-const FIRST_PROMPT_CEILING = 900;  // ms
 const CACHED_TARGET = 150;  // ms
 const KEY_TARGET = 16;  // ms, a frame
 const STEP_TARGET = 16;  // ms, a frame: a step drawn by the player
-const CEILING = 3;  // times the target, for the key and the step
+const CEILING = 3;  // times the target, for every time judged
 
 function usage(message) {
   console.error(`bench: ${message}\nusage: node web/bench.js [--check] [--runs N] [SITE]\n       node web/bench.js [--check] --figures FILE --programs LIST`);
@@ -492,13 +490,12 @@ function rowsOf(programs, figures, page) {
         BYTES_TARGET, BYTES_TARGET, kb, exactBytes);
     row(`${name}: chosen to first prompt`, f.firstPrompt,
         given(f.firstPrompt) ? ms(f.firstPrompt) : "-", FIRST_PROMPT_TARGET,
-        FIRST_PROMPT_CEILING, ms, exactMs);
+        CEILING * FIRST_PROMPT_TARGET, ms, exactMs);
     if (given(f.linked)) {
       row(`${name}: by a link, nothing cached`, f.linked, ms(f.linked), null, null, ms);
     }
-    if (given(f.cached)) {
-      row(`${name}: by a link, files cached`, f.cached, ms(f.cached), CACHED_TARGET, null, ms);
-    }
+    row(`${name}: by a link, files cached`, f.cached, given(f.cached) ? ms(f.cached) : "-",
+        CACHED_TARGET, CEILING * CACHED_TARGET, ms, exactMs);
     if (KEY_RUNS[name]) {
       row(`${name}: key to screen`, f.key, f.keyShown || (given(f.key) ? ms(f.key) : "-"),
           KEY_TARGET, CEILING * KEY_TARGET, ms, exactMs);

@@ -166,14 +166,14 @@ TEST(BenchCheck, RefusesToRunAProgramWhereTheFileItReadsIsNot) {
 }
 
 // The web bench's figures, as --figures takes them: each program's bytes,
-// its time to the first prompt, a key program's key to screen, a step drawn
-// (judged for a program that declares a picture, given for every one), and
-// (shown, not judged) by a link with the files cached.
+// its time to the first prompt chosen in the list and by a link with the
+// files cached, a key program's key to screen, and a step drawn (judged for a
+// program that declares a picture, given for every one).
 struct WebFigures {
   double bytes = 150 * 1024;  // the ceiling is 200 KB
-  double first_prompt = 400;  // ms; the target is 100, the ceiling 900
+  double first_prompt = 200;  // ms; the target is 100, the ceiling 300
   double key = 20;            // ms; the ceiling is 48
-  double cached = 120;        // ms; the target is 150, no ceiling
+  double cached = 120;        // ms; the target is 150, the ceiling 450
   double step = 5;            // ms; the ceiling is 48
 };
 
@@ -242,18 +242,36 @@ TEST(WebBenchCheck, FailsForAFigureOverItsCeilingOrMissingAndSaysWhich) {
        {},
        1,
        "bench: quick-sort: .js + .wasm: 204801 bytes, over its ceiling 204800 bytes\n"},
-      {"the first prompt at the ceiling, three times 300 ms",
-       {{"heap-sort", {.first_prompt = 900}}},
+      {"the first prompt at the ceiling, three times 100 ms",
+       {{"heap-sort", {.first_prompt = 300}}},
        {},
        {},
        0,
        ""},
       {"a tenth of a millisecond more",
-       {{"heap-sort", {.first_prompt = 900.1}}},
+       {{"heap-sort", {.first_prompt = 300.1}}},
        {},
        {},
        1,
-       "bench: heap-sort: chosen to first prompt: 900.1 ms, over its ceiling 900 ms\n"},
+       "bench: heap-sort: chosen to first prompt: 300.1 ms, over its ceiling 300 ms\n"},
+      {"by a link with the files cached at the ceiling, three times 150 ms",
+       {{"heap-sort", {.cached = 450}}},
+       {},
+       {},
+       0,
+       ""},
+      {"a tenth of a millisecond more by a link",
+       {{"heap-sort", {.cached = 450.1}}},
+       {},
+       {},
+       1,
+       "bench: heap-sort: by a link, files cached: 450.1 ms, over its ceiling 450 ms\n"},
+      {"a program without its figure by a link",
+       {},
+       {},
+       {"digit-expr cached"},
+       1,
+       "bench: digit-expr: by a link, files cached: missing\n"},
       {"a key at the ceiling, three times 16 ms", {{"paged-list", {.key = 48}}}, {}, {}, 0, ""},
       {"a key a tenth of a millisecond later",
        {{"paged-list", {.key = 48.1}}},
@@ -299,6 +317,7 @@ TEST(WebBenchCheck, FailsForAFigureOverItsCeilingOrMissingAndSaysWhich) {
        1,
        "bench: column-purge: .js + .wasm: missing\n"
        "bench: column-purge: chosen to first prompt: missing\n"
+       "bench: column-purge: by a link, files cached: missing\n"
        "bench: column-purge: a step drawn: missing\n"},
   };
   for (const auto& c : cases) {
@@ -358,12 +377,12 @@ TEST(WebBenchCheck, TheTableShowsTheVerdictWithoutFailing) {
       << r.out;
   EXPECT_TRUE(
       std::regex_search(r.out, std::regex(R"(\nheap-sort: chosen to first prompt +\| )"
-                                          R"(400\.0 ms +\| 100\.0 ms +\| no +\| 900\.0 ms\n)")))
+                                          R"(200\.0 ms +\| 100\.0 ms +\| no +\| 300\.0 ms\n)")))
       << r.out;
 }
 
-// The new targets are shown and said, met or not, without failing: CI's
-// ceilings stay until CI's machine meets them.
+// The targets are said over the programs, met or not, without failing:
+// --check fails only past a ceiling.
 TEST(WebBenchCheck, SaysWhetherTheTargetsAreMet) {
   if (std::string(SUITE_NODE_COMMAND).empty()) GTEST_SKIP() << "no node at configure time";
   struct Case {
@@ -402,7 +421,7 @@ TEST(WebBenchCheck, SaysWhetherTheTargetsAreMet) {
   auto r = web_bench({}, web_figures({{"heap-sort", {.first_prompt = 100.1}}}, {}));
   EXPECT_TRUE(
       std::regex_search(r.out, std::regex(R"(\nheap-sort: chosen to first prompt +\| )"
-                                          R"(100\.1 ms +\| 100\.0 ms +\| no +\| 900\.0 ms\n)")))
+                                          R"(100\.1 ms +\| 100\.0 ms +\| no +\| 300\.0 ms\n)")))
       << r.out;
 }
 
