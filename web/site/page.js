@@ -730,10 +730,8 @@ function openProgram() {
   const current = document.querySelector(`#programs li[data-name="${program.name}"] a`);
   if (current) current.setAttribute("aria-current", "page");
   showPictureSwitch();
-  setUpTerminal();
-  if (warm === "none") awaitFirstPrompt();
-  keyBar = new KeyBar({ bar: $("keys"), toggle: $("key-bar"), program, send: typed });
-  terminal.loadAddon(keyBar);
+  // The program's own part first: the store's view opens the browser's
+  // storage, which then opens while the terminal is set up.
   if (Object.hasOwn(PARTS, program.name)) {
     $("part").hidden = false;
     part = PARTS[program.name]($("part"), {
@@ -745,6 +743,10 @@ function openProgram() {
       },
     });
   }
+  setUpTerminal();
+  if (warm === "none") awaitFirstPrompt();
+  keyBar = new KeyBar({ bar: $("keys"), toggle: $("key-bar"), program, send: typed });
+  terminal.loadAddon(keyBar);
   showTexts();
   // Its page laid out once, all of it written: the terminal as wide as it is
   // shown; the keys to the terminal from the choice on (focused now, while
