@@ -120,8 +120,8 @@ function declaredPrograms(list) {
   for (const line of text.split("\n")) {
     if (line === "" || line.startsWith("#")) continue;
     const [name, key, value] = line.split("\t");
-    if (!programs.has(name)) programs.set(name, { name, picture: "" });
-    if (key === "picture") programs.get(name).picture = value;
+    if (!programs.has(name)) programs.set(name, { name, picture: "", input: "" });
+    if (key === "picture" || key === "input") programs.get(name)[key] = value;
   }
   return [...programs.values()];
 }
@@ -176,8 +176,10 @@ function filesOnDisk(programs) {
 }
 
 // What drives each key program to its key waits, and the keys measured there
-// (each one changes the screen).
+// (each one changes the screen). Every program declared to read keys is
+// judged: one missing here has no key figure, which --check fails.
 const KEY_RUNS = {
+  "indexed-store": { answers: [], keys: ["3", "3"] },
   "paged-list": {
     answers: ["10", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "3"],
     keys: ["ArrowDown", "ArrowUp", "End", "Home", "PageDown", "PageUp"],
@@ -484,7 +486,7 @@ function rowsOf(programs, figures, page) {
     rows.push([figure, missing ? "missing" : shown, target === null ? "-" : format(target), met,
                ceiling === null ? "-" : format(ceiling), over, message]);
   };
-  for (const { name, picture } of programs) {
+  for (const { name, picture, input } of programs) {
     const f = figures[name] || {};
     row(`${name}: .js + .wasm`, f.bytes, f.bytesShown || (given(f.bytes) ? kb(f.bytes) : "-"),
         BYTES_TARGET, BYTES_TARGET, kb, exactBytes);
@@ -496,7 +498,7 @@ function rowsOf(programs, figures, page) {
     }
     row(`${name}: by a link, files cached`, f.cached, given(f.cached) ? ms(f.cached) : "-",
         CACHED_TARGET, CEILING * CACHED_TARGET, ms, exactMs);
-    if (KEY_RUNS[name]) {
+    if (input === "keys") {
       row(`${name}: key to screen`, f.key, f.keyShown || (given(f.key) ? ms(f.key) : "-"),
           KEY_TARGET, CEILING * KEY_TARGET, ms, exactMs);
     }

@@ -180,7 +180,7 @@ struct WebFigures {
 // JSON of every listed program but those `left_out`, with the figures of
 // `changed`, and with the figures named in `missing` ("NAME FIELD") left out.
 // Every program has a key figure: the bench judges it only for the programs
-// whose keys it drives (its own table), and passes it by for the others.
+// declared to read keys, and passes it by for the others.
 std::string web_figures(const std::map<std::string, WebFigures>& changed,
                         const std::vector<std::string>& left_out,
                         const std::vector<std::string>& missing = {}) {
@@ -358,6 +358,43 @@ TEST(WebBenchCheck, JudgesAStepDrawnOnlyWhereAPictureIsDeclared) {
     };
     auto r = web_bench({"--check"},
                        "{\"drawn\": " + figure(c.drawn) + ", \"plain\": " + figure(c.plain) + "}",
+                       dir.file("programs.list"));
+    EXPECT_TRUE(r.exited) << c.what;
+    EXPECT_EQ(r.status, c.status) << c.what << r.out;
+    EXPECT_EQ(r.err, c.err) << c.what;
+  }
+}
+
+// A key figure is judged for every program declared to read keys, whether
+// or not the bench knows how to drive it: a made-up list of a key program the
+// bench has no run for and a program that reads answers.
+TEST(WebBenchCheck, JudgesAKeyForEveryProgramDeclaredToReadKeys) {
+  if (std::string(SUITE_NODE_COMMAND).empty()) GTEST_SKIP() << "no node at configure time";
+  testing_support::TempDir dir;
+  testing_support::write_file(dir.file("programs.list"),
+                              "keyed\tinput\tkeys\nkeyed\tpicture\t\n"
+                              "asked\tinput\tanswers\nasked\tpicture\t\n");
+  const std::string within = R"({"bytes": 1000, "firstPrompt": 50, "cached": 50)";
+  struct Case {
+    std::string what;
+    std::string keyed;
+    std::string asked;
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"both without, only the key program judged", "", "", 1,
+       "bench: keyed: key to screen: missing\n"},
+      {"both slow, only the key program judged", "100", "100", 1,
+       "bench: keyed: key to screen: 100 ms, over its ceiling 48 ms\n"},
+      {"the key program within", "48", "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    auto figure = [&](const std::string& key) {
+      return within + (key.empty() ? "" : ", \"key\": " + key) + "}";
+    };
+    auto r = web_bench({"--check"},
+                       "{\"keyed\": " + figure(c.keyed) + ", \"asked\": " + figure(c.asked) + "}",
                        dir.file("programs.list"));
     EXPECT_TRUE(r.exited) << c.what;
     EXPECT_EQ(r.status, c.status) << c.what << r.out;
