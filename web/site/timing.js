@@ -68,7 +68,7 @@ export function phase(name, now = performance.now()) {
 }
 
 // Whether a program has been opened, whose first prompt is awaited: what
-// the terminal draws before (the list's warm-up, page.js) is not one.
+// the terminal draws before (its warm-up, page.js) is not one.
 let awaited = false;
 
 export function awaitFirstPrompt() {
